@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Renders the program's pictures from their SVG drawings.
+#
+#   tools/render-pictures.sh            # every picture listed in assets/pictures/sizes.txt
+#   tools/render-pictures.sh mouse fan  # only the named ones
+#
+# For each row "name width height format" of assets/pictures/sizes.txt it renders
+# assets/pictures/src/NAME.svg to assets/pictures/NAME.FORMAT at width x height and
+# to assets/pictures/NAME@2x.FORMAT at twice that size.
+#   jpg: baseline JPEG, quality 90, 8-bit sRGB, no alpha, no metadata.
+#   bmp: 24-bit uncompressed BMP (BMP3), no alpha, on the drawing's own background;
+#        the drawing uses crisp edges so the background colour stays exact.
+#
+# Needs (Debian packages): rsvg-convert (librsvg2-bin), convert and identify
+# (imagemagick).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=$root/assets/pictures
+table=$dir/sizes.txt
+
+missing=0
+need() {
+    if ! command -v "$1" >/dev/null 2>&1; then
+        echo "render-pictures: '$1' not found; install the Debian package $2 (apt-get install $2)" >&2
+        missing=1
+    fi
+}
+need rsvg-convert librsvg2-bin
+need convert imagemagick
+need identify imagemagick
+[ "$missing" = 0 ] || exit 1
+[ -f "$table" ] || { echo "render-pictures: $table is missing" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Renders one SVG to one output file at an exact size.
+render() {
+    local svg=$1 w=$2 h=$3 format=$4 out=$5
+    local png=$tmp/render.png
+    rsvg-convert --width "$w" --height "$h" --format png --output "$png" "$svg"
+    case $format in
+    jpg)
+        convert "$png" -background white -alpha remove -alpha off \
+            -colorspace sRGB -type TrueColor -depth 8 -strip \
+            -interlace none -sampling-factor 1x1 -quality 90 "jpg:$out"
+        ;;
+    bmp)
+        convert "$png" -alpha off -type TrueColor -depth 8 -strip \
+            -compress none "bmp3:$out"
+        ;;
+    *)
+        echo "render-pictures: unknown format '$format' for $svg" >&2
+        return 1
+        ;;
+    esac
+    local got
+    got=$(identify -format '%wx%h' "$out")
+    if [ "$got" != "${w}x${h}" ]; then
+        echo "render-pictures: $out came out $got, expected ${w}x${h}" >&2
+        return 1
+    fi
+}
+
+declare -A wanted=()
+for name in "$@"; do wanted[$name]=1; done
+
+status=0
+done_names=()
+while read -r name w h format rest; do
+    case $name in '' | '#'*) continue ;; esac
+    if [ $# -gt 0 ] && [ -z "${wanted[$name]:-}" ]; then continue; fi
+    svg=$dir/src/$name.svg
+    if [ ! -f "$svg" ]; then
+        echo "render-pictures: no drawing $svg for '$name'" >&2
+        status=1
+        continue
+    fi
+    render "$svg" "$w" "$h" "$format" "$dir/$name.$format" || status=1
+    render "$svg" $((w * 2)) $((h * 2)) "$format" "$dir/$name@2x.$format" || status=1
+    echo "$name.$format ${w}x${h}, $name@2x.$format $((w * 2))x$((h * 2))"
+    done_names+=("$name")
+done <"$table"
+
+if [ $# -gt 0 ] && [ ${#done_names[@]} -ne $# ]; then
+    echo "render-pictures: some of the names given are not in $table" >&2
+    status=1
+fi
+
+# A drawing without a row in the table would silently never be rendered.
+for svg in "$dir"/src/*.svg; do
+    name=$(basename "$svg" .svg)
+    if ! grep -Eq "^$name[[:space:]]" "$table"; then
+        echo "render-pictures: $svg has no row in $table" >&2
+        status=1
+    fi
+done
+
+exit $status
