@@ -1,0 +1,31 @@
+#include "app/navigation.h"
+
+#include "app/screenregistry.h"
+#include "toolkit/desktop.h"
+#include "toolkit/screen.h"
+
+void showScreen(const QString &name)
+{
+    toolkit::Screen *screen = ScreenRegistry::instance().screen(name);
+    if (!screen)
+        return;
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void navigate(QWidget *from, const QString &target)
+{
+    if (from)
+        from->hide();
+    showScreen(target);
+}
+
+void exitConfirmation()
+{
+    using namespace toolkit;
+    if (desktop().messageBox(QStringLiteral("Вы уверены?"), MbOkCancel | MbCritical,
+                             QStringLiteral("Выход из программы"))
+        == IdOk)
+        desktop().endProgram();
+}

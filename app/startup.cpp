@@ -1,0 +1,41 @@
+#include "app/startup.h"
+
+#include "app/navigation.h"
+#include "app/screenregistry.h"
+#include "toolkit/fonts.h"
+#include "toolkit/screen.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+void prepareApplication(QApplication &app)
+{
+    toolkit::registerEmbeddedFonts();
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // The classic desktop colours the layouts and the arrow picture were made for.
+    QPalette pal = app.style()->standardPalette();
+    const QColor face(236, 233, 216);
+    pal.setColor(QPalette::Window, face);
+    pal.setColor(QPalette::Button, face);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Highlight, QColor(49, 106, 197));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    app.setPalette(pal);
+    app.setFont(toolkit::makeFont(toolkit::kSansSerif12));
+
+    // Screens are only ever hidden; the program ends only through the exit
+    // confirmation, which the close box of every screen runs as well.
+    app.setQuitOnLastWindowClosed(false);
+    toolkit::Screen::setCloseBoxHandler([](toolkit::Screen *) { exitConfirmation(); });
+}
+
+void startProgram()
+{
+    ScreenRegistry::instance().screen(QStringLiteral("f1"));
+}

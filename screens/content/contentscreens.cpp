@@ -1,0 +1,13 @@
+#include "screens/content/contentscreens.h"
+
+#include "toolkit/screen.h"
+
+toolkit::Screen *createContentScreen(const QString &name)
+{
+    // Not built yet: a bare window of that name.
+    const QByteArray utf8 = name.toUtf8();
+    static QList<QByteArray> names;
+    names.append(utf8);
+    return new toolkit::Screen({{.name = names.last().constData(), .caption = names.last().constData(),
+                                 .clientWidth = 6000, .clientHeight = 4500}, {}});
+}

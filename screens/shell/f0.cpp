@@ -1,0 +1,54 @@
+#include "screens/shell/f0.h"
+
+#include "app/navigation.h"
+#include "app/sharedstate.h"
+#include "screens/shell/registration.h"
+#include "toolkit/desktop.h"
+#include "toolkit/formbutton.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace toolkit;
+
+ScreenLayout F0::layout()
+{
+    return {
+        {.name = "f0", .caption = "Регистрация", .clientWidth = 3495, .clientHeight = 3795,
+         .background = 0x0080C0FFu},
+        {
+            {.kind = ControlKind::Label, .name = "Label1", .rect = {720, 240, 2295, 375},
+             .text = "Фамилия, имя.", .font = kComic1425},
+            {.kind = ControlKind::TextBox, .name = "Text1", .rect = {240, 720, 3015, 735},
+             .font = kSansSerif12, .tab = 0},
+            {.kind = ControlKind::Label, .name = "Label2", .rect = {1320, 1560, 1095, 495},
+             .text = "Класс", .font = kComic1425},
+            {.kind = ControlKind::Combo, .name = "Combo1", .rect = {600, 2160, 735, 465},
+             .font = kComic12, .tab = 2, .items = {"7", "8", "9", "10", "11"}},
+            {.kind = ControlKind::Combo, .name = "Combo2", .rect = {1920, 2160, 735, 465},
+             .font = kComic12, .tab = 3, .items = {"а", "б", "в", "г", "д", "е"}},
+            {.kind = ControlKind::Button, .name = "command1", .rect = {120, 2880, 3255, 855},
+             .text = "Начнем, пожалуй =)", .font = kComic1425, .bg = 0x00C0FFC0u, .tab = 1},
+        },
+    };
+}
+
+F0::F0()
+    : Screen(layout())
+{
+    connect(button(QStringLiteral("command1")), &FormButton::clicked, this, &F0::command1_Click);
+}
+
+void F0::command1_Click()
+{
+    const QString name = textBox(QStringLiteral("Text1"))->text();
+    const RegistrationError error = checkRegistration(
+        name, combo(QStringLiteral("Combo1"))->currentText(), combo(QStringLiteral("Combo2"))->currentText());
+    if (error != RegistrationError::None) {
+        desktop().messageBox(registrationErrorPrompt(error), MbExclamation,
+                             QString::fromUtf8(kRegistrationErrorTitle));
+        return;
+    }
+    navigate(this, QStringLiteral("f1"));
+    shared().PupilName = name;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace toolkit {
+class Screen;
+}
+
+// The registration screen f0 and the main menu f1.
+toolkit::Screen *createShellScreen(const QString &name);

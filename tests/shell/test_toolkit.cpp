@@ -1,0 +1,163 @@
+// The layer over Qt: the real message box, fonts, colours and twips.
+
+#include "support/testsupport.h"
+
+#include "toolkit/colorref.h"
+#include "toolkit/desktop.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareTestApplication(); }
+    void messageBoxAnswers_data();
+    void messageBoxAnswers();
+    void fontSizesAreAt96Dpi_data();
+    void fontSizesAreAt96Dpi();
+    void layoutFamiliesUseEmbeddedFonts_data();
+    void layoutFamiliesUseEmbeddedFonts();
+    void colorRefs_data();
+    void colorRefs();
+    void twipsToPixels_data();
+    void twipsToPixels();
+};
+
+using BoxAction = std::function<void(QWidget *)>;
+Q_DECLARE_METATYPE(BoxAction)
+
+void ToolkitTest::messageBoxAnswers_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<BoxAction>("action");
+    QTest::addColumn<int>("result");
+
+    const BoxAction enter = [](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); };
+    const BoxAction escape = [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); };
+    const BoxAction close = [](QWidget *box) { box->close(); };
+    QTest::newRow("Enter at once is OK") << 17 << enter << 1;
+    QTest::newRow("Escape is Cancel") << 17 << escape << 2;
+    QTest::newRow("closing the box is Cancel") << 17 << close << 2;
+    QTest::newRow("OK only: Enter") << 48 << enter << 1;
+    QTest::newRow("OK only: closing is OK") << 48 << close << 1;
+}
+
+void ToolkitTest::messageBoxAnswers()
+{
+    QFETCH(int, flags);
+    QFETCH(BoxAction, action);
+    QFETCH(int, result);
+
+    toolkit::setDesktop(nullptr);
+    QString seenTitle;
+    QString seenText;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        seenIcon = box->icon();
+        action(box);
+    });
+    QCOMPARE(toolkit::desktop().messageBox("Вы уверены? <b>", flags, "Заголовок"), result);
+    QCOMPARE(seenTitle, QString("Заголовок"));
+    QCOMPARE(seenText, QString("Вы уверены? <b>"));
+    QCOMPARE(seenIcon, (flags & 0x70) == 16 ? QMessageBox::Critical : QMessageBox::Warning);
+}
+
+void ToolkitTest::fontSizesAreAt96Dpi_data()
+{
+    QTest::addColumn<double>("pt");
+    QTest::addColumn<int>("px");
+    QTest::newRow("8.25") << 8.25 << 11;
+    QTest::newRow("9.75") << 9.75 << 13;
+    QTest::newRow("12") << 12.0 << 16;
+    QTest::newRow("14.25") << 14.25 << 19;
+    QTest::newRow("15.75") << 15.75 << 21;
+    QTest::newRow("18") << 18.0 << 24;
+}
+
+void ToolkitTest::fontSizesAreAt96Dpi()
+{
+    QFETCH(double, pt);
+    QFETCH(int, px);
+    QCOMPARE(toolkit::makeFont({"Comic Sans MS", pt}).pixelSize(), px);
+}
+
+void ToolkitTest::layoutFamiliesUseEmbeddedFonts_data()
+{
+    QTest::addColumn<QString>("layoutFamily");
+    QTest::addColumn<QString>("rendered");
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Relief";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "PT Sans";
+}
+
+void ToolkitTest::layoutFamiliesUseEmbeddedFonts()
+{
+    QFETCH(QString, layoutFamily);
+    QFETCH(QString, rendered);
+    const QByteArray family = layoutFamily.toUtf8();
+    for (bool bold : {false, true}) {
+        const QFont font = toolkit::makeFont({family.constData(), 12, bold});
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), rendered);
+        QCOMPARE(info.bold(), bold);
+        // The Cyrillic letters come from the embedded font itself.
+        QVERIFY(QFontMetrics(font).inFont(QChar(0x0436)));
+    }
+    QCOMPARE(QFontInfo(QFont(layoutFamily)).family(), rendered);
+}
+
+void ToolkitTest::colorRefs_data()
+{
+    QTest::addColumn<uint>("ref");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("light orange") << 0x0080C0FFu << QColor(255, 192, 128) << "0x0080C0FF";
+    QTest::newRow("pale blue") << 0x00FFC0C0u << QColor(192, 192, 255) << "0x00FFC0C0";
+    QTest::newRow("dark green") << 0x00008000u << QColor(0, 128, 0) << "0x00008000";
+    QTest::newRow("black") << 0x00000000u << QColor(0, 0, 0) << "0x00000000";
+    QTest::newRow("highlight text") << 0x8000000Eu
+                                    << QGuiApplication::palette().color(QPalette::HighlightedText)
+                                    << "0x8000000E";
+}
+
+void ToolkitTest::colorRefs()
+{
+    QFETCH(uint, ref);
+    QFETCH(QColor, colour);
+    QFETCH(QString, text);
+    QCOMPARE(toolkit::toQColor(ref), colour);
+    QCOMPARE(toolkit::colorRefString(ref), text);
+}
+
+void ToolkitTest::twipsToPixels_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("px");
+    QTest::newRow("zero") << 0.0 << 0;
+    QTest::newRow("one pixel") << 15.0 << 1;
+    QTest::newRow("client width of f1") << 14700.0 << 980;
+    QTest::newRow("negative left") << -360.0 << -24;
+    QTest::newRow("odd client height") << 3795.0 << 253;
+    QTest::newRow("real value rounds") << 12479.9 << 832;
+}
+
+void ToolkitTest::twipsToPixels()
+{
+    QFETCH(double, twips);
+    QFETCH(int, px);
+    QCOMPARE(toolkit::twipsToPixels(twips), px);
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "test_toolkit.moc"

@@ -1,0 +1,102 @@
+#include "support/testsupport.h"
+
+#include "app/screenregistry.h"
+#include "app/sharedstate.h"
+#include "app/startup.h"
+#include "toolkit/screen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+int FakeDesktop::messageBox(const QString &prompt, int flags, const QString &title)
+{
+    boxes.append({prompt, flags, title});
+    return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+}
+
+void prepareTestApplication()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    prepareApplication(*qApp);
+}
+
+ProgramFixture::ProgramFixture()
+{
+    prepareTestApplication();
+    ScreenRegistry::instance().resetForTests();
+    shared() = SharedState{};
+    toolkit::setDesktop(&desktop);
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    ScreenRegistry::instance().resetForTests();
+    shared() = SharedState{};
+    toolkit::setDesktop(nullptr);
+}
+
+void ProgramFixture::start()
+{
+    startProgram();
+}
+
+void ProgramFixture::startRegistered(const QString &pupil)
+{
+    start();
+    toolkit::Screen *f0 = screen(QStringLiteral("f0"));
+    f0->textBox(QStringLiteral("Text1"))->setText(pupil);
+    f0->combo(QStringLiteral("Combo1"))->setEditText(QStringLiteral("7"));
+    f0->combo(QStringLiteral("Combo2"))->setEditText(QStringLiteral("а"));
+    clickControl(QStringLiteral("f0"), QStringLiteral("command1"));
+}
+
+toolkit::Screen *ProgramFixture::screen(const QString &name)
+{
+    return ScreenRegistry::instance().screen(name);
+}
+
+QStringList visibleScreens()
+{
+    QStringList names;
+    for (const QString &name : ScreenRegistry::names()) {
+        toolkit::Screen *screen = ScreenRegistry::instance().existing(name);
+        if (screen && screen->isVisible())
+            names << name;
+    }
+    return names;
+}
+
+void clickWidget(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void clickControl(const QString &screen, const QString &control)
+{
+    toolkit::Screen *s = ScreenRegistry::instance().screen(screen);
+    QWidget *widget = s ? s->control(control) : nullptr;
+    QVERIFY2(widget, qPrintable(screen + QLatin1Char('.') + control));
+    clickWidget(widget);
+}
+
+int wrappedTextHeight(const QLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    return metrics
+        .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(),
+                      label->text())
+        .height();
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}

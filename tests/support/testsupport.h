@@ -1,0 +1,67 @@
+#pragma once
+
+#include "toolkit/desktop.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+namespace toolkit {
+class Screen;
+}
+
+// Stands in for the real message box and program end: records every box and
+// answers from a script, so no test blocks on a dialog or ends the runner.
+class FakeDesktop : public toolkit::Desktop {
+public:
+    struct Box {
+        QString prompt;
+        int flags = 0;
+        QString title;
+    };
+
+    int messageBox(const QString &prompt, int flags, const QString &title) override;
+    void endProgram() override { ++endCalls; }
+
+    QList<Box> boxes;
+    QList<int> answers;                    // taken in order
+    int defaultAnswer = toolkit::IdCancel; // when the script is empty
+    int endCalls = 0;
+};
+
+// One fresh run of the program per test: no screen exists, the shared values
+// are as at start, and the fake desktop is installed.
+class ProgramFixture {
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+
+    // Start-up as the program does it: f1 is created hidden and f0 shows.
+    void start();
+    // Start-up and a successful registration; the main menu is shown.
+    void startRegistered(const QString &pupil = QStringLiteral("Иванов Иван"));
+
+    toolkit::Screen *screen(const QString &name);
+    FakeDesktop desktop;
+};
+
+// Names of the screens that are visible now.
+QStringList visibleScreens();
+
+// A left click in the middle of a widget, with real mouse events.
+void clickWidget(QWidget *widget);
+// Clicks the control of that name on the screen of that name.
+void clickControl(const QString &screen, const QString &control);
+
+// Applies the program's fonts and look once per test program.
+void prepareTestApplication();
+
+class QLabel;
+// Height in pixels that the label's text needs when wrapped at the label's
+// width with its own font; compare with label->height() to see that no line is cut.
+int wrappedTextHeight(const QLabel *label);
+
+// Types text into a widget with real key events, one character at a time;
+// unlike QTest::keyClicks it takes any Unicode text.
+void typeText(QWidget *widget, const QString &text);

@@ -1,0 +1,49 @@
+#include "toolkit/fonts.h"
+
+#include <QFontDatabase>
+
+#include <cmath>
+#include <cstring>
+
+namespace toolkit {
+
+namespace {
+constexpr const char *kComicSubstitute = "Comic Relief";
+constexpr const char *kSansSubstitute = "PT Sans";
+} // namespace
+
+void registerEmbeddedFonts()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    for (const char *file : {":/fonts/ComicRelief_400Regular.ttf", ":/fonts/ComicRelief_700Bold.ttf",
+                             ":/fonts/PTSans_400Regular.ttf", ":/fonts/PTSans_700Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
+}
+
+QString embeddedFamily(const char *layoutFamily)
+{
+    if (std::strcmp(layoutFamily, "MS Sans Serif") == 0)
+        return QString::fromLatin1(kSansSubstitute);
+    return QString::fromLatin1(kComicSubstitute);
+}
+
+int pointsToPixels(double pt)
+{
+    return static_cast<int>(std::lround(pt * 96.0 / 72.0));
+}
+
+QFont makeFont(const FontSpec &spec)
+{
+    QFont font(embeddedFamily(spec.family));
+    font.setPixelSize(pointsToPixels(spec.pt));
+    font.setBold(spec.bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace toolkit

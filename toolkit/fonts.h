@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+
+namespace toolkit {
+
+// A font as a layout names it: the family as written there ("Comic Sans MS",
+// "MS Sans Serif"), the size in points at 96 dpi, and the weight.
+struct FontSpec {
+    const char *family = "Comic Sans MS";
+    double pt = 15.75;
+    bool bold = false;
+};
+
+inline constexpr FontSpec kComic12{"Comic Sans MS", 12};
+inline constexpr FontSpec kComic1425{"Comic Sans MS", 14.25};
+inline constexpr FontSpec kComic1575{"Comic Sans MS", 15.75};
+inline constexpr FontSpec kComic18{"Comic Sans MS", 18};
+inline constexpr FontSpec kSansSerif12{"MS Sans Serif", 12};
+inline constexpr FontSpec kSansSerif975{"MS Sans Serif", 9.75};
+
+// Adds the embedded fonts to the font database and maps the layouts' family
+// names onto them. Idempotent; call before the first screen is built.
+void registerEmbeddedFonts();
+
+// The embedded family that stands in for a layout's family name.
+QString embeddedFamily(const char *layoutFamily);
+
+// Sizes are points at 96 dpi whatever the screen reports: 14.25 pt is 19 px.
+int pointsToPixels(double pt);
+
+QFont makeFont(const FontSpec &spec);
+
+} // namespace toolkit

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "toolkit/colorref.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace toolkit {
+
+enum class ControlKind { Label, Button, TextBox, Combo, Frame, Check, Option, Picture, Line };
+enum class TextAlign { Left, Centre };
+
+// A picture control's content: a file of the program's resources (":/pictures/...")
+// with its pixel size, drawn stretched to the control or at natural size.
+struct PictureSpec {
+    const char *asset = nullptr;
+    int pxWidth = 0;
+    int pxHeight = 0;
+    bool stretch = false;
+    // What the picture shows, in Russian, for screen readers.
+    const char *accessibleName = nullptr;
+    const char *accessibleDescription = nullptr;
+};
+
+// One control of a layout. Texts are UTF-8 and used exactly as written.
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    const char *name = "";
+    ControlRect rect{};          // lines: X1, Y1, X2, Y2
+    const char *text = "";       // caption or initial text
+    FontSpec font{};
+    TextAlign align = TextAlign::Left;
+    std::optional<ColorRef> fg{}; // empty: the default text colour
+    std::optional<ColorRef> bg{}; // empty: transparent label, default colour otherwise
+    int tab = -1;                // position in the tab order; -1 when the layout gives none
+    const char *parent = nullptr; // name of the frame that holds the control
+    QStringList items{};         // combo box list
+    PictureSpec picture{};
+    int tag = 0;                 // pictures: the number kept in their Tag
+};
+
+struct WindowSpec {
+    const char *name = "";
+    const char *caption = "";
+    int clientWidth = 0;  // twips
+    int clientHeight = 0; // twips
+    bool resizable = false; // resizable border with minimise and maximise boxes
+    bool centred = true;    // centred when first shown, else the system's placement
+    std::optional<ColorRef> background{}; // empty: the system's window colour
+};
+
+struct ScreenLayout {
+    WindowSpec window;
+    std::vector<ControlSpec> controls;
+};
+
+} // namespace toolkit

@@ -1,0 +1,318 @@
+#include "toolkit/screen.h"
+
+#include "toolkit/formbutton.h"
+#include "toolkit/formline.h"
+#include "toolkit/formpicture.h"
+#include "toolkit/pictures.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
+
+namespace toolkit {
+
+namespace {
+
+std::function<void(Screen *)> &closeBoxHandler()
+{
+    static std::function<void(Screen *)> handler;
+    return handler;
+}
+
+bool takesFocus(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Button:
+    case ControlKind::TextBox:
+    case ControlKind::Combo:
+    case ControlKind::Check:
+    case ControlKind::Option:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Labels, pictures and lines are drawn on the window's surface, below every
+// other control.
+bool drawnOnSurface(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::Picture || kind == ControlKind::Line;
+}
+
+void applyColours(QWidget *widget, const ControlSpec &spec, QPalette::ColorRole backgroundRole)
+{
+    QPalette pal = widget->palette();
+    if (spec.fg) {
+        pal.setColor(QPalette::WindowText, toQColor(*spec.fg));
+        pal.setColor(QPalette::Text, toQColor(*spec.fg));
+        pal.setColor(QPalette::ButtonText, toQColor(*spec.fg));
+    }
+    if (spec.bg) {
+        pal.setColor(backgroundRole, toQColor(*spec.bg));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+Screen::Screen(ScreenLayout layout, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_layout(std::move(layout))
+{
+    build();
+}
+
+void Screen::setCloseBoxHandler(std::function<void(Screen *)> handler)
+{
+    closeBoxHandler() = std::move(handler);
+}
+
+void Screen::build()
+{
+    const WindowSpec &win = m_layout.window;
+    setObjectName(QString::fromUtf8(win.name));
+    setWindowTitle(QString::fromUtf8(win.caption));
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const QSize client(twipsToPixels(win.clientWidth), twipsToPixels(win.clientHeight));
+    if (win.resizable) {
+        flags |= Qt::WindowMinMaxButtonsHint;
+        resize(client);
+    } else {
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+        setFixedSize(client);
+    }
+    setWindowFlags(flags);
+
+    if (win.background) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, toQColor(*win.background));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+
+    std::vector<QWidget *> frames;
+    std::vector<QWidget *> windowed;
+    for (const ControlSpec &spec : m_layout.controls) {
+        QWidget *parentWidget = this;
+        if (spec.parent) {
+            parentWidget = m_controls.value(QString::fromUtf8(spec.parent));
+            Q_ASSERT_X(parentWidget, "Screen::build", spec.parent);
+            if (!parentWidget)
+                parentWidget = this;
+        }
+        QWidget *widget = createControl(spec, parentWidget);
+        widget->setObjectName(QString::fromUtf8(spec.name));
+        m_controls.insert(widget->objectName(), widget);
+        if (parentWidget == this && !drawnOnSurface(spec.kind))
+            (spec.kind == ControlKind::Frame ? frames : windowed).push_back(widget);
+    }
+    for (QWidget *widget : frames)
+        widget->raise();
+    for (QWidget *widget : windowed)
+        widget->raise();
+
+    applyTabOrder();
+}
+
+QWidget *Screen::createControl(const ControlSpec &spec, QWidget *parent)
+{
+    const QString text = QString::fromUtf8(spec.text);
+    const QFont font = makeFont(spec.font);
+    QWidget *widget = nullptr;
+
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto *label = new QLabel(parent);
+        // What a label shows is always plain text, never markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignTop
+                            | (spec.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+        label->setText(text);
+        applyColours(label, spec, QPalette::Window);
+        widget = label;
+        break;
+    }
+    case ControlKind::Button: {
+        auto *button = new FormButton(parent);
+        button->setText(text);
+        button->setBackground(spec.bg ? toQColor(*spec.bg) : toQColor(kButtonFace));
+        widget = button;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto *edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setText(text);
+        widget = edit;
+        break;
+    }
+    case ControlKind::Combo: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(spec.items);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+        widget = combo;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        widget = frame;
+        break;
+    }
+    case ControlKind::Check: {
+        auto *check = new QCheckBox(text, parent);
+        applyColours(check, spec, QPalette::Window);
+        widget = check;
+        break;
+    }
+    case ControlKind::Option: {
+        auto *option = new QRadioButton(text, parent);
+        applyColours(option, spec, QPalette::Window);
+        widget = option;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto *pic = new FormPicture(parent);
+        if (spec.picture.asset)
+            pic->setPicture(loadPicture(QString::fromUtf8(spec.picture.asset)), spec.picture.stretch);
+        pic->setTag(spec.tag);
+        if (spec.picture.accessibleName)
+            pic->setAccessibleName(QString::fromUtf8(spec.picture.accessibleName));
+        if (spec.picture.accessibleDescription)
+            pic->setAccessibleDescription(QString::fromUtf8(spec.picture.accessibleDescription));
+        pic->setTwipsGeometry(float(spec.rect.left), float(spec.rect.top), float(spec.rect.width),
+                              float(spec.rect.height));
+        widget = pic;
+        break;
+    }
+    case ControlKind::Line: {
+        const ControlRect &r = spec.rect;
+        widget = new FormLine(QPoint(twipsToPixels(r.left), twipsToPixels(r.top)),
+                              QPoint(twipsToPixels(r.width), twipsToPixels(r.height)), parent);
+        break;
+    }
+    }
+
+    if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Picture)
+        widget->setGeometry(spec.rect.toPixels());
+    if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Picture
+        && spec.kind != ControlKind::Frame)
+        widget->setFont(font);
+    widget->setFocusPolicy(takesFocus(spec.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    return widget;
+}
+
+void Screen::applyTabOrder()
+{
+    std::vector<std::pair<int, QWidget *>> order;
+    int index = 0;
+    for (const ControlSpec &spec : m_layout.controls) {
+        ++index;
+        if (!takesFocus(spec.kind))
+            continue;
+        // Controls without a given position follow the numbered ones in layout order.
+        const int key = spec.tab >= 0 ? spec.tab : 100000 + index;
+        order.emplace_back(key, m_controls.value(QString::fromUtf8(spec.name)));
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    m_firstFocus = order.empty() ? nullptr : order.front().second;
+}
+
+void Screen::placeOnFirstShow()
+{
+    if (!m_layout.window.centred)
+        return;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(available.center());
+    move(frame.topLeft().x() < available.left() ? available.left() : frame.left(),
+         frame.top() < available.top() ? available.top() : frame.top());
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    if (!m_shownBefore && !event->spontaneous()) {
+        m_shownBefore = true;
+        placeOnFirstShow();
+        if (m_firstFocus)
+            m_firstFocus->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget::showEvent(event);
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (closeBoxHandler())
+        closeBoxHandler()(this);
+}
+
+void Screen::formDragDrop(QWidget *, float, float)
+{
+}
+
+QLabel *Screen::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(control(name));
+}
+
+FormButton *Screen::button(const QString &name) const
+{
+    return qobject_cast<FormButton *>(control(name));
+}
+
+QLineEdit *Screen::textBox(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(control(name));
+}
+
+QComboBox *Screen::combo(const QString &name) const
+{
+    return qobject_cast<QComboBox *>(control(name));
+}
+
+QFrame *Screen::frame(const QString &name) const
+{
+    return qobject_cast<QFrame *>(control(name));
+}
+
+QCheckBox *Screen::check(const QString &name) const
+{
+    return qobject_cast<QCheckBox *>(control(name));
+}
+
+QRadioButton *Screen::option(const QString &name) const
+{
+    return qobject_cast<QRadioButton *>(control(name));
+}
+
+FormPicture *Screen::picture(const QString &name) const
+{
+    return qobject_cast<FormPicture *>(control(name));
+}
+
+} // namespace toolkit

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "toolkit/layout.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace toolkit {
+
+class FormButton;
+class FormPicture;
+
+// One screen: a top-level window built, hidden, from its layout. Every control
+// carries its layout name as objectName. Subclasses connect their handlers to
+// the controls and override formLoad() / formDragDrop() where the screen has them.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(ScreenLayout layout, QWidget *parent = nullptr);
+
+    QString screenName() const { return objectName(); }
+    const ScreenLayout &layout() const { return m_layout; }
+
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    QLabel *label(const QString &name) const;
+    FormButton *button(const QString &name) const;
+    QLineEdit *textBox(const QString &name) const;
+    QComboBox *combo(const QString &name) const;
+    QFrame *frame(const QString &name) const;
+    QCheckBox *check(const QString &name) const;
+    QRadioButton *option(const QString &name) const;
+    FormPicture *picture(const QString &name) const;
+
+    // Form_Load: run once by the screen registry right after creation.
+    virtual void formLoad() {}
+    // Form_DragDrop: a manual drag ended over the bare surface of the screen at
+    // (x, y), client twips.
+    virtual void formDragDrop(QWidget *source, float x, float y);
+
+    // What the title bar's close box (and Alt+F4) does on every screen; the
+    // window itself is never closed by it.
+    static void setCloseBoxHandler(std::function<void(Screen *)> handler);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void build();
+    QWidget *createControl(const ControlSpec &spec, QWidget *parent);
+    void applyTabOrder();
+    void placeOnFirstShow();
+
+    ScreenLayout m_layout;
+    QHash<QString, QWidget *> m_controls;
+    QWidget *m_firstFocus = nullptr;
+    bool m_shownBefore = false;
+};
+
+} // namespace toolkit
