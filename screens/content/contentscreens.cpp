@@ -1,13 +1,23 @@
 #include "screens/content/contentscreens.h"
 
-#include "toolkit/screen.h"
+#include "screens/content/contenttables.h"
+
+#include <vector>
 
 toolkit::Screen *createContentScreen(const QString &name)
 {
-    // Not built yet: a bare window of that name.
     const QByteArray utf8 = name.toUtf8();
-    static QList<QByteArray> names;
-    names.append(utf8);
-    return new toolkit::Screen({{.name = names.last().constData(), .caption = names.last().constData(),
+    for (const CategoryMenuEntry &menu : categoryMenus())
+        if (utf8 == menu.name)
+            return new CategoryMenu(menu);
+    for (const auto *group : {&topicScreens(), &inputDeviceScreens(), &outputDeviceScreens(),
+                              &storageDeviceScreens(), &transferDeviceScreens()})
+        for (const InfoScreenEntry &entry : *group)
+            if (utf8 == entry.layout.window.name)
+                return new InfoScreen(entry);
+    // Not written yet: a bare window of that name.
+    static std::vector<QByteArray> names;
+    names.push_back(utf8);
+    return new toolkit::Screen({{.name = names.back().constData(), .caption = names.back().constData(),
                                  .clientWidth = 6000, .clientHeight = 4500}, {}});
 }

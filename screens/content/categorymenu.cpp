@@ -1,0 +1,64 @@
+#include "screens/content/categorymenu.h"
+
+#include "app/navigation.h"
+#include "toolkit/formbutton.h"
+
+#include <cstring>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr ColorRef kDeviceButton = 0x0080C0FFu;
+constexpr ColorRef kMainPageButton = 0x00C0FFC0u;
+constexpr ColorRef kExitButton = 0x008080FFu;
+
+ControlSpec buttonSpec(const MenuButton &button)
+{
+    ControlSpec spec{.kind = ControlKind::Button, .name = button.name, .rect = button.rect,
+                     .text = button.caption, .font = kComic1425, .bg = kDeviceButton,
+                     .tab = button.tab};
+    if (!button.target) {
+        spec.bg = kExitButton;
+    } else if (std::strcmp(button.target, "f1") == 0) {
+        spec.bg = kMainPageButton;
+        spec.font = kComic12;
+    }
+    return spec;
+}
+
+} // namespace
+
+ScreenLayout CategoryMenu::layoutOf(const CategoryMenuEntry &entry)
+{
+    ScreenLayout layout{{.name = entry.name, .caption = entry.caption,
+                         .clientWidth = entry.clientWidth, .clientHeight = entry.clientHeight},
+                        {}};
+    layout.controls.push_back({.kind = ControlKind::Label, .name = "Label1", .rect = entry.titleRect,
+                               .text = entry.caption, .font = kComic1575,
+                               .align = TextAlign::Centre});
+    for (const MenuButton &button : entry.buttons)
+        layout.controls.push_back(buttonSpec(button));
+    return layout;
+}
+
+CategoryMenu::CategoryMenu(const CategoryMenuEntry &entry)
+    : Screen(layoutOf(entry))
+{
+    for (const MenuButton &spec : entry.buttons) {
+        const QString name = QString::fromUtf8(spec.name);
+        FormButton *control = button(name);
+        if (!spec.target) {
+            connect(control, &FormButton::clicked, this, &CategoryMenu::C1_Click);
+            continue;
+        }
+        const QString target = QString::fromUtf8(spec.target);
+        m_targets.insert(name, target);
+        connect(control, &FormButton::clicked, this, [this, target] { navigate(this, target); });
+    }
+}
+
+void CategoryMenu::C1_Click()
+{
+    exitConfirmation();
+}

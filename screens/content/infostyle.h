@@ -1,0 +1,55 @@
+#pragma once
+
+#include "toolkit/layout.h"
+
+// The controls that information screens share, so that each table gives only
+// what differs: name, rectangle and text.
+namespace infostyle {
+
+using toolkit::ControlKind;
+using toolkit::ControlRect;
+using toolkit::ControlSpec;
+using toolkit::TextAlign;
+
+inline constexpr toolkit::ColorRef kKindGreen = 0x00008000u;
+inline constexpr toolkit::ColorRef kBackYellow = 0x0080FFFFu;
+
+// A label in the default format: Comic Sans MS 15.75 pt, black, transparent.
+inline ControlSpec label(const char *name, ControlRect rect, const char *text,
+                         TextAlign align = TextAlign::Centre)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = rect, .text = text,
+            .font = toolkit::kComic1575, .align = align};
+}
+
+inline ControlSpec leftLabel(const char *name, ControlRect rect, const char *text)
+{
+    return label(name, rect, text, TextAlign::Left);
+}
+
+// The name of a device kind: centred, dark green.
+inline ControlSpec kindLabel(const char *name, ControlRect rect, const char *text)
+{
+    ControlSpec spec = label(name, rect, text);
+    spec.fg = kKindGreen;
+    return spec;
+}
+
+inline ControlSpec picture(const char *name, ControlRect rect, const char *asset, int pxWidth,
+                           int pxHeight, bool stretch, const char *accessibleName,
+                           const char *accessibleDescription)
+{
+    return {.kind = ControlKind::Picture, .name = name, .rect = rect,
+            .picture = {.asset = asset, .pxWidth = pxWidth, .pxHeight = pxHeight, .stretch = stretch,
+                        .accessibleName = accessibleName,
+                        .accessibleDescription = accessibleDescription}};
+}
+
+// "Назад" of the device screens: light yellow, 1455 × 735, 14.25 pt.
+inline ControlSpec backButton(ControlRect rect, toolkit::FontSpec font = toolkit::kComic1425)
+{
+    return {.kind = ControlKind::Button, .name = "command1", .rect = rect, .text = "Назад",
+            .font = font, .bg = kBackYellow, .tab = 0};
+}
+
+} // namespace infostyle

@@ -1,0 +1,10 @@
+#include "screens/content/contenttables.h"
+#include "screens/content/infostyle.h"
+
+using namespace infostyle;
+
+const std::vector<InfoScreenEntry> &topicScreens()
+{
+    static const std::vector<InfoScreenEntry> screens = {};
+    return screens;
+}
