@@ -2,6 +2,7 @@
 
 #include "toolkit/formbutton.h"
 #include "toolkit/formline.h"
+#include "toolkit/formoption.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/pictures.h"
 
@@ -184,7 +185,7 @@ QWidget *Screen::createControl(const ControlSpec &spec, QWidget *parent)
         break;
     }
     case ControlKind::Option: {
-        auto *option = new QRadioButton(text, parent);
+        auto *option = new FormOption(text, parent);
         applyColours(option, spec, QPalette::Window);
         widget = option;
         break;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/screen.h"
+
+#include <QSet>
+
+#include <array>
+
+// The questionnaire of Test 1: seven questions answered with option buttons and
+// check boxes, and "Результат", which scores them and opens the result screen.
+class Test1 : public toolkit::Screen {
+    Q_OBJECT
+public:
+    Test1();
+    static toolkit::ScreenLayout layout();
+
+    void command1_Click();
+
+    // QuestionResult 1..7 of the last press of "Результат".
+    qint16 questionResult(int question) const { return m_QuestionResult.at(std::size_t(question - 1)); }
+
+private:
+    QSet<QString> chosenAnswers() const;
+
+    std::array<qint16, 7> m_QuestionResult{};
+};
