@@ -28,5 +28,5 @@ done <sizes.txt
 
 montage -label '%f (%wx%h)' "${files[@]}" \
     -tile 6x -geometry '+8+8' -background '#d8d8d8' -pointsize 12 \
-    -strip contact-sheet.png
+    -depth 8 -strip contact-sheet.png
 echo "contact-sheet: $dir/contact-sheet.png (${#files[@]} pictures)"

@@ -12,7 +12,8 @@
 #        the drawing uses crisp edges so the background colour stays exact.
 #
 # Needs (Debian packages): rsvg-convert (librsvg2-bin), convert and identify
-# (imagemagick).
+# (imagemagick), the DejaVu Sans font (fonts-dejavu-core) for the few
+# markings drawn as text, e.g. "BD-R" on the Blu-ray disc.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +31,10 @@ need rsvg-convert librsvg2-bin
 need convert imagemagick
 need identify imagemagick
 [ "$missing" = 0 ] || exit 1
+if command -v fc-list >/dev/null 2>&1 && ! fc-list : family | grep "DejaVu Sans" >/dev/null; then
+    echo "render-pictures: the DejaVu Sans font is missing; install the Debian package fonts-dejavu-core" >&2
+    exit 1
+fi
 [ -f "$table" ] || { echo "render-pictures: $table is missing" >&2; exit 1; }
 
 tmp=$(mktemp -d)
