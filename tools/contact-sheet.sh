@@ -27,6 +27,6 @@ done <sizes.txt
 [ ${#files[@]} -gt 0 ] || { echo "contact-sheet: nothing to show" >&2; exit 1; }
 
 montage -label '%f (%wx%h)' "${files[@]}" \
-    -tile 6x -geometry '+8+8' -background '#d8d8d8' -pointsize 12 \
+    -tile 6x -geometry '540x500>+8+8' -background '#d8d8d8' -pointsize 14 \
     -depth 8 -strip contact-sheet.png
 echo "contact-sheet: $dir/contact-sheet.png (${#files[@]} pictures)"
