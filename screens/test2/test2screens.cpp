@@ -1,13 +1,13 @@
 #include "screens/test2/test2screens.h"
 
-#include "toolkit/screen.h"
+#include "screens/test2/test2.h"
+#include "screens/test2/test2result.h"
 
 toolkit::Screen *createTest2Screen(const QString &name)
 {
-    // Not built yet: a bare window of that name.
-    const QByteArray utf8 = name.toUtf8();
-    static QList<QByteArray> names;
-    names.append(utf8);
-    return new toolkit::Screen({{.name = names.last().constData(), .caption = names.last().constData(),
-                                 .clientWidth = 6000, .clientHeight = 4500}, {}});
+    if (name == QLatin1String("Test2"))
+        return new Test2;
+    if (Test2Result::isResultScreen(name))
+        return new Test2Result(name);
+    return nullptr;
 }

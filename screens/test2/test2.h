@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/screen.h"
+
+#include <vector>
+
+// A device picture of the board: its Tag, its control name and its home
+// rectangle in the palette, where the board starts and where a reset puts it.
+struct BoardPicture {
+    int tag;
+    const char *name;
+    toolkit::ControlRect home;
+    toolkit::PictureSpec picture;
+};
+
+// The board of Test 2: twelve device pictures are dragged from the palette
+// into the bands of input, output, storage and transfer devices.
+class Test2 : public toolkit::Screen {
+    Q_OBJECT
+public:
+    Test2();
+    static toolkit::ScreenLayout layout();
+    static const std::vector<BoardPicture> &boardPictures();
+
+    void formDragDrop(QWidget *source, float x, float y) override;
+    void Command13_Click();
+
+private:
+    toolkit::FormPicture *pictureWithTag(int tag) const;
+};

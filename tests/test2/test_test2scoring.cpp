@@ -1,0 +1,158 @@
+// Scoring the Test 2 board and choosing the result screen.
+
+#include "screens/test2/test2.h"
+#include "screens/test2/test2scoring.h"
+
+#include <QHash>
+#include <QPointF>
+#include <QTest>
+
+// Pictures moved away from their home positions: name -> (Left, Top).
+using Moves = QHash<QString, QPointF>;
+Q_DECLARE_METATYPE(Moves)
+
+namespace {
+
+// Every picture in the band of its class; the processor and the RAM stay home.
+Moves allRight()
+{
+    return {
+        {"клавиатура", {600, 1080}},  {"микрофон", {4440, 120}},   {"трекбол", {7200, 600}},
+        {"джойстик", {10200, 1200}},  {"колонки", {1200, 3600}},   {"плоттер", {6000, 4200}},
+        {"хард", {2400, 6960}},       {"блюрей", {7800, 7200}},    {"модем", {1200, 10500}},
+        {"сетевуха", {7200, 10900}},
+    };
+}
+
+Moves with(Moves moves, const Moves &more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        moves.insert(it.key(), it.value());
+    return moves;
+}
+
+Moves without(Moves moves, const QStringList &names)
+{
+    for (const QString &name : names)
+        moves.remove(name);
+    return moves;
+}
+
+const Moves kProcessorAndRamOnBoard{{"процессор", {9000, 1500}}, {"оперативка", {9000, 7000}}};
+
+QList<PicturePosition> board(const Moves &moves)
+{
+    QList<PicturePosition> positions;
+    for (const BoardPicture &picture : Test2::boardPictures()) {
+        const QString name = QString::fromUtf8(picture.name);
+        const QPointF at = moves.value(name, QPointF(picture.home.left, picture.home.top));
+        positions.append({name, float(at.x()), float(at.y())});
+    }
+    return positions;
+}
+
+} // namespace
+
+class Test2ScoringTest : public QObject {
+    Q_OBJECT
+private slots:
+    void scoresBoard_data();
+    void scoresBoard();
+    void markBoundaries_data();
+    void markBoundaries();
+};
+
+void Test2ScoringTest::scoresBoard_data()
+{
+    QTest::addColumn<Moves>("moves");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("screen");
+
+    QTest::newRow("untouched board") << Moves{} << 2 << "two2";
+    QTest::newRow("all right") << allRight() << 12 << "five2";
+    QTest::newRow("all right, processor and RAM on the board too")
+        << with(allRight(), kProcessorAndRamOnBoard) << 8 << "three2";
+    QTest::newRow("one left in the palette") << without(allRight(), {"модем"}) << 11 << "five2";
+    QTest::newRow("one in the wrong band")
+        << with(allRight(), {{"плоттер", {3000, 7000}}}) << 11 << "five2";
+    QTest::newRow("two wrong")
+        << with(allRight(), {{"микрофон", {3000, 4000}}, {"сетевуха", {3000, 1000}}}) << 10
+        << "four2";
+    QTest::newRow("four wrong")
+        << with(without(allRight(), {"хард", "блюрей"}),
+                {{"клавиатура", {600, 10500}}, {"колонки", {600, 1000}}})
+        << 8 << "three2";
+    QTest::newRow("nothing right, processor and RAM on the board")
+        << with(kProcessorAndRamOnBoard,
+                {{"клавиатура", {600, 3600}}, {"микрофон", {3000, 7000}},
+                 {"трекбол", {5000, 10500}}, {"джойстик", {7000, 12000}},
+                 {"колонки", {600, 1000}}, {"плоттер", {3000, 7000}}, {"хард", {600, 1000}},
+                 {"блюрей", {3000, 10500}}, {"модем", {600, 4000}}, {"сетевуха", {3000, 6960}}})
+        << -2 << "two2";
+
+    // Band edges, from the untouched board's 2.
+    QTest::newRow("Top 3119 is input") << Moves{{"клавиатура", {600, 3119}}} << 3 << "two2";
+    QTest::newRow("Top 3120 is not input") << Moves{{"клавиатура", {600, 3120}}} << 2 << "two2";
+    QTest::newRow("Top 3120 is output") << Moves{{"колонки", {600, 3120}}} << 3 << "two2";
+    QTest::newRow("Top 6360 is not output") << Moves{{"плоттер", {600, 6360}}} << 2 << "two2";
+    QTest::newRow("Top 6360 is storage") << Moves{{"хард", {600, 6360}}} << 3 << "two2";
+    QTest::newRow("Top 9840 is not storage") << Moves{{"блюрей", {600, 9840}}} << 2 << "two2";
+    QTest::newRow("Top 9840 is not transfer") << Moves{{"модем", {600, 9840}}} << 2 << "two2";
+    QTest::newRow("Top 9841 is transfer") << Moves{{"сетевуха", {600, 9841}}} << 3 << "two2";
+    QTest::newRow("Top 9839.5 is storage") << Moves{{"хард", {600, 9839.5}}} << 3 << "two2";
+
+    // The palette edge.
+    QTest::newRow("Left 12480 is not on the board")
+        << Moves{{"клавиатура", {12480, 600}}} << 2 << "two2";
+    QTest::newRow("Left 12470 is on the board")
+        << Moves{{"клавиатура", {12470, 600}}} << 3 << "two2";
+    QTest::newRow("Left 12479.5 is on the board")
+        << Moves{{"джойстик", {12479.5, 600}}} << 3 << "two2";
+    QTest::newRow("processor at Left 12480 scores in the palette")
+        << Moves{{"процессор", {12480, 600}}} << 2 << "two2";
+    QTest::newRow("processor at Left 12400 contributes 0")
+        << Moves{{"процессор", {12400, 600}}} << 1 << "two2";
+    QTest::newRow("RAM at Left 12379 is on the board")
+        << Moves{{"оперативка", {12379, 600}}} << 0 << "two2";
+
+    // Only the top-left corner counts.
+    QTest::newRow("storage reaching into the transfer band")
+        << Moves{{"блюрей", {3000, 9000}}} << 3 << "two2";
+    QTest::newRow("transfer picture reaching past the right edge")
+        << Moves{{"сетевуха", {12000, 12500}}} << 3 << "two2";
+}
+
+void Test2ScoringTest::scoresBoard()
+{
+    QFETCH(Moves, moves);
+    QFETCH(int, score);
+    QFETCH(QString, screen);
+
+    const Test2Mark mark = markTest2Board(board(moves));
+    QCOMPARE(mark.score, score);
+    QCOMPARE(mark.screen, screen);
+}
+
+void Test2ScoringTest::markBoundaries_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("-2") << -2 << "two2";
+    QTest::newRow("6") << 6 << "two2";
+    QTest::newRow("7") << 7 << "three2";
+    QTest::newRow("8") << 8 << "three2";
+    QTest::newRow("9") << 9 << "four2";
+    QTest::newRow("10") << 10 << "four2";
+    QTest::newRow("11") << 11 << "five2";
+    QTest::newRow("12") << 12 << "five2";
+}
+
+void Test2ScoringTest::markBoundaries()
+{
+    QFETCH(int, score);
+    QFETCH(QString, screen);
+    QCOMPARE(test2ResultScreen(score), screen);
+}
+
+QTEST_APPLESS_MAIN(Test2ScoringTest)
+#include "test_test2scoring.moc"

@@ -1,0 +1,360 @@
+// The Test 2 board dragged with the mouse, its result screens and the reset.
+
+#include "support/testsupport.h"
+
+#include "app/navigation.h"
+#include "app/screenregistry.h"
+#include "app/sharedstate.h"
+#include "screens/test2/test2.h"
+#include "toolkit/formpicture.h"
+#include "toolkit/screen.h"
+
+#include <QLabel>
+#include <QTest>
+
+using toolkit::FormPicture;
+
+namespace {
+
+// Left and Top of every picture on the board, by name.
+using Positions = QHash<QString, QPointF>;
+
+Positions homePositions()
+{
+    Positions homes;
+    for (const BoardPicture &picture : Test2::boardPictures())
+        homes.insert(QString::fromUtf8(picture.name), QPointF(picture.home.left, picture.home.top));
+    return homes;
+}
+
+Positions positionsOn(toolkit::Screen *board)
+{
+    Positions positions;
+    for (const BoardPicture &picture : Test2::boardPictures()) {
+        const FormPicture *pic = board->picture(QString::fromUtf8(picture.name));
+        positions.insert(pic->objectName(), QPointF(pic->left(), pic->top()));
+    }
+    return positions;
+}
+
+// A point of the client area given in twips, in pixels.
+QPoint pixelsAt(int x, int y)
+{
+    return {x / 15, y / 15};
+}
+
+// Drags a picture as a pupil does: press on it, move, release at a point of
+// the window (pixels). The picture holds the mouse grab from the press on, so
+// it receives the moves and the release wherever the pointer is.
+void drag(FormPicture *pic, QPoint windowPoint, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint grab(pic->width() / 3, pic->height() / 3);
+    QTest::mousePress(pic, button, Qt::NoModifier, grab);
+    QVERIFY(pic->dragging());
+    const QPoint target = pic->mapFrom(pic->window(), windowPoint);
+    QTest::mouseMove(pic, (grab + target) / 2);
+    QTest::mouseMove(pic, target);
+    QTest::mouseRelease(pic, button, Qt::NoModifier, target);
+    QVERIFY(!pic->dragging());
+}
+
+// Opens the board from the main menu with its "Тест 2" button.
+toolkit::Screen *openBoard()
+{
+    clickControl("f1", "Command14");
+    return ScreenRegistry::instance().existing("Test2");
+}
+
+} // namespace
+
+class Test2ScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareTestApplication(); }
+    void dropMovesOnlyOverBareSurface_data();
+    void dropMovesOnlyOverBareSurface();
+    void dragOutlineFollowsPointer();
+    void boardKeepsPositionsBetweenVisits();
+    void onlyResultButtonTakesFocus();
+    void resultScreenShowsMarkAndResetsBoard_data();
+    void resultScreenShowsMarkAndResetsBoard();
+    void resultScreenRefillsOnEveryShowing();
+    void exitOnResultScreen_data();
+    void exitOnResultScreen();
+};
+
+void Test2ScreensTest::dropMovesOnlyOverBareSurface_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("button");
+    // Where the pointer is released: the centre of a control when one is named,
+    // else a point of the client area in twips.
+    QTest::addColumn<QString>("overControl");
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<bool>("moves");
+
+    QTest::newRow("bare board") << "клавиатура" << int(Qt::LeftButton) << "" << QPoint(6000, 4500)
+                                << true;
+    QTest::newRow("empty part of the palette")
+        << "сетевуха" << int(Qt::LeftButton) << "" << QPoint(12600, 6000) << true;
+    QTest::newRow("on Line2") << "трекбол" << int(Qt::LeftButton) << "" << QPoint(6000, 3120)
+                              << true;
+    QTest::newRow("on Line1") << "хард" << int(Qt::LeftButton) << "" << QPoint(12480, 7500)
+                              << true;
+    QTest::newRow("near the bottom right corner")
+        << "модем" << int(Qt::LeftButton) << "" << QPoint(16650, 12825) << true;
+    QTest::newRow("right button") << "микрофон" << int(Qt::RightButton) << ""
+                                  << QPoint(9000, 1500) << true;
+    QTest::newRow("middle button") << "процессор" << int(Qt::MiddleButton) << ""
+                                   << QPoint(9000, 7500) << true;
+    QTest::newRow("band label") << "колонки" << int(Qt::LeftButton) << "Label3" << QPoint()
+                                << false;
+    QTest::newRow("instruction") << "плоттер" << int(Qt::LeftButton) << "Label1" << QPoint()
+                                 << false;
+    QTest::newRow("result button") << "джойстик" << int(Qt::LeftButton) << "Command13" << QPoint()
+                                    << false;
+    QTest::newRow("another picture") << "оперативка" << int(Qt::LeftButton) << "процессор"
+                                     << QPoint() << false;
+    QTest::newRow("the picture itself") << "блюрей" << int(Qt::LeftButton) << "блюрей" << QPoint()
+                                        << false;
+    QTest::newRow("left of the window") << "клавиатура" << int(Qt::LeftButton) << ""
+                                        << QPoint(-300, 4500) << false;
+    QTest::newRow("below the window") << "трекбол" << int(Qt::LeftButton) << ""
+                                      << QPoint(6000, 13200) << false;
+}
+
+void Test2ScreensTest::dropMovesOnlyOverBareSurface()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, button);
+    QFETCH(QString, overControl);
+    QFETCH(QPoint, twips);
+    QFETCH(bool, moves);
+
+    ProgramFixture program;
+    program.startRegistered();
+    toolkit::Screen *board = openBoard();
+    QVERIFY(board && board->isVisible());
+    QCOMPARE(positionsOn(board), homePositions());
+
+    QPoint release = pixelsAt(twips.x(), twips.y());
+    if (!overControl.isEmpty()) {
+        QWidget *target = board->control(overControl);
+        release = target->mapTo(board, target->rect().center());
+    }
+    drag(board->picture(picture), release, Qt::MouseButton(button));
+
+    Positions expected = homePositions();
+    if (moves)
+        expected[picture] = QPointF(release.x() * 15, release.y() * 15);
+    QCOMPARE(positionsOn(board), expected);
+    if (moves)
+        QCOMPARE(board->picture(picture)->pos(), release);
+    QCOMPARE(visibleScreens(), QStringList{"Test2"});
+}
+
+void Test2ScreensTest::dragOutlineFollowsPointer()
+{
+    ProgramFixture program;
+    program.startRegistered();
+    toolkit::Screen *board = openBoard();
+    FormPicture *pic = board->picture("модем");
+    const QRect home = pic->geometry();
+
+    const auto outlines = [&] {
+        QList<QWidget *> shown;
+        for (QWidget *child : board->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && child->objectName().isEmpty())
+                shown << child;
+        }
+        return shown;
+    };
+    QVERIFY(outlines().isEmpty());
+
+    const QPoint grab(10, 20);
+    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, grab);
+    QTest::mouseMove(pic, grab + QPoint(-300, -400));
+    QCOMPARE(outlines().size(), 1);
+    QCOMPARE(outlines().first()->geometry(), home.translated(-300, -400));
+    // The picture stays where it is until the drop.
+    QCOMPARE(pic->geometry(), home);
+
+    QTest::mouseRelease(pic, Qt::LeftButton, Qt::NoModifier, grab + QPoint(-300, -400));
+    QVERIFY(outlines().isEmpty());
+    QCOMPARE(pic->pos(), home.topLeft() + grab + QPoint(-300, -400));
+}
+
+void Test2ScreensTest::boardKeepsPositionsBetweenVisits()
+{
+    ProgramFixture program;
+    program.startRegistered();
+    toolkit::Screen *board = openBoard();
+    drag(board->picture("колонки"), pixelsAt(3000, 4500));
+    drag(board->picture("хард"), pixelsAt(6000, 7500));
+    const Positions moved = positionsOn(board);
+    QVERIFY(moved != homePositions());
+
+    navigate(board, "f1");
+    QCOMPARE(openBoard(), board);
+    QCOMPARE(ScreenRegistry::instance().creations("Test2"), 1);
+    QCOMPARE(positionsOn(board), moved);
+}
+
+void Test2ScreensTest::onlyResultButtonTakesFocus()
+{
+    ProgramFixture program;
+    program.startRegistered();
+    toolkit::Screen *board = openBoard();
+    QStringList focusable;
+    for (QWidget *child : board->findChildren<QWidget *>()) {
+        if (child->focusPolicy() != Qt::NoFocus)
+            focusable << child->objectName();
+    }
+    QCOMPARE(focusable, QStringList{"Command13"});
+    QCOMPARE(board->focusWidget(), board->control("Command13"));
+}
+
+void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard_data()
+{
+    QTest::addColumn<Positions>("moves");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("score");
+
+    const Positions allRight{
+        {"клавиатура", {600, 1200}}, {"микрофон", {4500, 600}},  {"трекбол", {7200, 600}},
+        {"джойстик", {9900, 1200}},  {"колонки", {3600, 3600}},  {"плоттер", {6000, 4200}},
+        {"хард", {1200, 7500}},      {"блюрей", {7500, 7500}},   {"модем", {3600, 10500}},
+        {"сетевуха", {7200, 10800}},
+    };
+    Positions nineRight = allRight;
+    nineRight.remove("модем");
+    nineRight.remove("хард");
+    nineRight.remove("трекбол");
+    Positions threeRight = nineRight;
+    threeRight.remove("колонки");
+    Positions nothingRight{
+        {"процессор", {600, 1200}},  {"оперативка", {4500, 4500}}, {"клавиатура", {6000, 10500}},
+        {"колонки", {6000, 1200}},   {"хард", {9000, 4500}},       {"модем", {9000, 7500}},
+    };
+    QTest::newRow("five2") << allRight << "five2" << "12";
+    QTest::newRow("four2") << nineRight << "four2" << "9";
+    QTest::newRow("three2") << threeRight << "three2" << "8";
+    QTest::newRow("two2, negative") << nothingRight << "two2" << "-2";
+}
+
+void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
+{
+    QFETCH(Positions, moves);
+    QFETCH(QString, screen);
+    QFETCH(QString, score);
+
+    ProgramFixture program;
+    program.startRegistered("Петров Пётр");
+    shared().Test1Score = 4;
+    toolkit::Screen *board = openBoard();
+    for (auto it = moves.begin(); it != moves.end(); ++it)
+        drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y())));
+    Positions expected = homePositions();
+    for (auto it = moves.begin(); it != moves.end(); ++it)
+        expected[it.key()] = it.value();
+    QCOMPARE(positionsOn(board), expected);
+
+    clickControl("Test2", "Command13");
+    QCOMPARE(visibleScreens(), QStringList{screen});
+    QCOMPARE(QString::number(shared().Test2Score), score);
+    toolkit::Screen *result = program.screen(screen);
+    QCOMPARE(result->label("l1")->text(), QString("Петров Пётр"));
+    QCOMPARE(result->label("l2")->text(), score);
+    QCOMPARE(result->focusWidget(), result->control("command1"));
+    // Scoring leaves the board as it was.
+    QCOMPARE(positionsOn(board), expected);
+
+    clickControl(screen, "command1");
+    QCOMPARE(visibleScreens(), QStringList{"f1"});
+    QCOMPARE(shared().Test2Score, 0);
+    QCOMPARE(shared().Test1Score, qint16(4));
+    QCOMPARE(shared().PupilName, QString("Петров Пётр"));
+    QCOMPARE(positionsOn(board), homePositions());
+    for (const BoardPicture &picture : Test2::boardPictures()) {
+        const FormPicture *pic = board->picture(QString::fromUtf8(picture.name));
+        QCOMPARE(pic->geometry(), picture.home.toPixels());
+    }
+
+    // A fresh board scores 2 at once.
+    QCOMPARE(openBoard(), board);
+    QCOMPARE(positionsOn(board), homePositions());
+    clickControl("Test2", "Command13");
+    QCOMPARE(visibleScreens(), QStringList{"two2"});
+    QCOMPARE(shared().Test2Score, 2);
+    QCOMPARE(program.screen("two2")->label("l2")->text(), QString("2"));
+    QCOMPARE(ScreenRegistry::instance().creations("Test2"), 1);
+    QVERIFY(program.desktop.boxes.isEmpty());
+}
+
+void Test2ScreensTest::resultScreenRefillsOnEveryShowing()
+{
+    ProgramFixture program;
+    program.startRegistered("Сидорова Анна");
+    const Positions elevenRight{
+        {"клавиатура", {600, 1200}}, {"микрофон", {4500, 600}},  {"трекбол", {7200, 600}},
+        {"джойстик", {9900, 1200}},  {"колонки", {3600, 3600}},  {"плоттер", {6000, 4200}},
+        {"хард", {1200, 7500}},      {"блюрей", {7500, 7500}},   {"модем", {3600, 10500}},
+    };
+
+    toolkit::Screen *board = openBoard();
+    for (auto it = elevenRight.begin(); it != elevenRight.end(); ++it)
+        drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y())));
+    clickControl("Test2", "Command13");
+    QCOMPARE(visibleScreens(), QStringList{"five2"});
+    toolkit::Screen *five2 = program.screen("five2");
+    QCOMPARE(five2->label("l2")->text(), QString("11"));
+    clickControl("five2", "command1");
+
+    // The second attempt: the same eleven and the network card too.
+    board = openBoard();
+    for (auto it = elevenRight.begin(); it != elevenRight.end(); ++it)
+        drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y())));
+    drag(board->picture("сетевуха"), pixelsAt(7200, 10800));
+    clickControl("Test2", "Command13");
+    QCOMPARE(visibleScreens(), QStringList{"five2"});
+    QCOMPARE(program.screen("five2"), five2);
+    QCOMPARE(five2->label("l1")->text(), QString("Сидорова Анна"));
+    QCOMPARE(five2->label("l2")->text(), QString("12"));
+    QCOMPARE(ScreenRegistry::instance().creations("five2"), 1);
+}
+
+void Test2ScreensTest::exitOnResultScreen_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("ends");
+    QTest::newRow("OK ends the program") << int(toolkit::IdOk) << 1;
+    QTest::newRow("Cancel leaves everything") << int(toolkit::IdCancel) << 0;
+}
+
+void Test2ScreensTest::exitOnResultScreen()
+{
+    QFETCH(int, answer);
+    QFETCH(int, ends);
+
+    ProgramFixture program;
+    program.startRegistered();
+    toolkit::Screen *board = openBoard();
+    drag(board->picture("клавиатура"), pixelsAt(600, 1200));
+    clickControl("Test2", "Command13");
+    QCOMPARE(visibleScreens(), QStringList{"two2"});
+    const Positions before = positionsOn(board);
+
+    program.desktop.answers = {answer};
+    clickControl("two2", "C1");
+    QCOMPARE(program.desktop.boxes.size(), 1);
+    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
+    QCOMPARE(program.desktop.boxes[0].flags, 17);
+    QCOMPARE(program.desktop.endCalls, ends);
+    QCOMPARE(visibleScreens(), QStringList{"two2"});
+    QCOMPARE(shared().Test2Score, 3);
+    QCOMPARE(program.screen("two2")->label("l2")->text(), QString("3"));
+    QCOMPARE(positionsOn(board), before);
+}
+
+QTEST_MAIN(Test2ScreensTest)
+#include "test_test2screens.moc"
