@@ -3,6 +3,7 @@
 #
 #   tools/render-pictures.sh            # every picture listed in assets/pictures/sizes.txt
 #   tools/render-pictures.sh mouse fan  # only the named ones
+#   tools/render-pictures.sh --check    # render nothing, only check the files
 #
 # For each row "name width height format" of assets/pictures/sizes.txt it renders
 # assets/pictures/src/NAME.svg to assets/pictures/NAME.FORMAT at width x height and
@@ -37,6 +38,58 @@ if command -v fc-list >/dev/null 2>&1 && ! fc-list : family | grep "DejaVu Sans"
 fi
 [ -f "$table" ] || { echo "render-pictures: $table is missing" >&2; exit 1; }
 
+# Checks one rendered file: it decodes, has exactly the given size and the
+# format the program expects. Prints a reason and fails otherwise.
+check_file() {
+    local file=$1 w=$2 h=$3 format=$4
+    if [ ! -f "$file" ]; then
+        echo "check: $file is missing" >&2
+        return 1
+    fi
+    # a full decode, so that damaged image data is caught, not only the header
+    if ! convert -regard-warnings "$file" null: 2>/dev/null; then
+        echo "check: $file does not decode cleanly" >&2
+        return 1
+    fi
+    local info
+    if ! info=$(identify -format '%m %w %h %[channels] %z %[interlace]\n' "$file" 2>/dev/null | head -n 1); then
+        echo "check: $file does not decode" >&2
+        return 1
+    fi
+    local want
+    case $format in
+    jpg) want="JPEG $w $h srgb 8 None" ;;
+    bmp) want="BMP3 $w $h srgb 8 None" ;;
+    esac
+    if [ "$info" != "$want" ]; then
+        echo "check: $file is '$info', expected '$want'" >&2
+        return 1
+    fi
+    if [ "$format" = bmp ]; then
+        # 24 bits per pixel, no compression
+        local bpp comp
+        bpp=$(od -An -tu2 -j28 -N2 "$file" | tr -d ' ')
+        comp=$(od -An -tu4 -j30 -N4 "$file" | tr -d ' ')
+        if [ "$bpp" != 24 ] || [ "$comp" != 0 ]; then
+            echo "check: $file has $bpp bits per pixel, compression $comp; expected 24 and 0" >&2
+            return 1
+        fi
+    fi
+}
+
+if [ "${1:-}" = --check ]; then
+    status=0
+    count=0
+    while read -r name w h format rest; do
+        case $name in '' | '#'*) continue ;; esac
+        check_file "$dir/$name.$format" "$w" "$h" "$format" || status=1
+        check_file "$dir/$name@2x.$format" $((w * 2)) $((h * 2)) "$format" || status=1
+        count=$((count + 2))
+    done <"$table"
+    [ "$status" = 0 ] && echo "check: all $count pictures are as listed in $table"
+    exit $status
+fi
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -60,12 +113,7 @@ render() {
         return 1
         ;;
     esac
-    local got
-    got=$(identify -format '%wx%h' "$out")
-    if [ "$got" != "${w}x${h}" ]; then
-        echo "render-pictures: $out came out $got, expected ${w}x${h}" >&2
-        return 1
-    fi
+    check_file "$out" "$w" "$h" "$format"
 }
 
 declare -A wanted=()
