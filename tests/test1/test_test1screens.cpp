@@ -1,0 +1,352 @@
+// The questionnaire through its widgets, and the four result screens.
+
+#include "support/testsupport.h"
+
+#include "app/screenregistry.h"
+#include "app/sharedstate.h"
+#include "screens/test1/test1.h"
+#include "toolkit/screen.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace {
+
+const QStringList kKeyByQuestion[7] = {
+    {"Option4"},
+    {"Check2", "Check6"},
+    {"Check18", "Check17"},
+    {"Check26"},
+    {"Check37", "Check40"},
+    {"Check43", "Check48"},
+    {"Option20", "Option41", "Option29", "Option51", "Option11", "Option46", "Option22"},
+};
+
+// The rank options of question 7, row by row from the top, ranks 1 to 7.
+const QStringList kRankRows[7] = {
+    {"Option7", "Option8", "Option9", "Option10", "Option11", "Option12", "Option13"},
+    {"Option20", "Option14", "Option19", "Option18", "Option17", "Option16", "Option15"},
+    {"Option27", "Option21", "Option26", "Option25", "Option24", "Option23", "Option22"},
+    {"Option28", "Option34", "Option29", "Option30", "Option31", "Option32", "Option33"},
+    {"Option35", "Option41", "Option36", "Option37", "Option38", "Option39", "Option40"},
+    {"Option42", "Option48", "Option43", "Option44", "Option45", "Option46", "Option47"},
+    {"Option49", "Option55", "Option50", "Option51", "Option52", "Option53", "Option54"},
+};
+
+Test1 *questionnaire()
+{
+    return qobject_cast<Test1 *>(ScreenRegistry::instance().existing("test1"));
+}
+
+QAbstractButton *answer(const QString &name)
+{
+    return qobject_cast<QAbstractButton *>(questionnaire()->control(name));
+}
+
+// A click on the box or circle of an answer control, as a pupil makes it.
+void click(const QString &name)
+{
+    QAbstractButton *button = answer(name);
+    QVERIFY2(button, qPrintable(name));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool isOption = qobject_cast<QRadioButton *>(button) != nullptr;
+    const QRect indicator = button->style()->subElementRect(
+        isOption ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
+// Gives the right answers of the questions listed (1..7) with mouse clicks.
+void answerRight(const QList<int> &questions)
+{
+    for (int question : questions)
+        for (const QString &name : kKeyByQuestion[question - 1])
+            if (!answer(name)->isChecked())
+                click(name);
+}
+
+QStringList chosen()
+{
+    QStringList names;
+    const toolkit::ScreenLayout layout = Test1::layout();
+    for (const toolkit::ControlSpec &spec : layout.controls) {
+        const QString name = QString::fromUtf8(spec.name);
+        if (auto *button = qobject_cast<QAbstractButton *>(questionnaire()->control(name));
+            button && button->isChecked())
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+QString labelText(const QString &screen, const QString &label)
+{
+    return ScreenRegistry::instance().existing(screen)->label(label)->text();
+}
+
+void openTest1()
+{
+    clickControl("f1", "Command13");
+    QCOMPARE(visibleScreens(), QStringList{"test1"});
+}
+
+// Result, the screen it leads to with its labels, and back to the main menu.
+void pressResult(const QString &screen, int score, const QString &pupil)
+{
+    click("command1");
+    QCOMPARE(visibleScreens(), QStringList{screen});
+    QCOMPARE(int(shared().Test1Score), score);
+    QCOMPARE(labelText(screen, "l1"), pupil);
+    QCOMPARE(labelText(screen, "l2"), QString::number(score));
+}
+
+void backToMenu(const QString &screen)
+{
+    clickControl(screen, "command1");
+    QCOMPARE(visibleScreens(), QStringList{"f1"});
+    QCOMPARE(int(shared().Test1Score), 0);
+}
+
+} // namespace
+
+class Test1ScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingPresetAndGroups();
+    void looseBoxesAreOnTopOfTheirFrame();
+    void tabOrder();
+    void attemptFromMainMenu_data();
+    void attemptFromMainMenu();
+    void laterAttemptsRescoreTheKeptAnswers();
+    void nameIsPlainText();
+    void exitFromResultScreen_data();
+    void exitFromResultScreen();
+};
+
+void Test1ScreensTest::nothingPresetAndGroups()
+{
+    ProgramFixture program;
+    program.startRegistered();
+    openTest1();
+    QCOMPARE(chosen(), QStringList{});
+
+    // Question 1 is one group.
+    click("Option1");
+    click("Option4");
+    QCOMPARE(chosen(), (QStringList{"Option4"}));
+    click("Option6");
+    QCOMPARE(chosen(), (QStringList{"Option6"}));
+    // The second line of a wrapped caption takes the click as well.
+    QWidget *option4 = questionnaire()->control("Option4");
+    QTest::mouseClick(option4, Qt::LeftButton, Qt::NoModifier, QPoint(option4->width() / 2, option4->height() - 3));
+    QCOMPARE(chosen(), (QStringList{"Option4"}));
+    click("Option6");
+
+    // Each row of question 7 is a group of its own, apart from question 1.
+    click("Option7");  // Флэшка 1
+    click("Option20"); // Дискета 1
+    click("Option49"); // HD-DVD 1
+    QCOMPARE(chosen(), (QStringList{"Option20", "Option49", "Option6", "Option7"}));
+    click("Option8"); // Флэшка 2
+    QCOMPARE(chosen(), (QStringList{"Option20", "Option49", "Option6", "Option8"}));
+    for (const QStringList &row : kRankRows)
+        click(row.last());
+    QCOMPARE(chosen(), (QStringList{"Option13", "Option15", "Option22", "Option33", "Option40",
+                                    "Option47", "Option54", "Option6"}));
+
+    // All ten boxes of one question tick together and touch no other question.
+    for (int i = 41; i <= 50; ++i)
+        click(QStringLiteral("Check%1").arg(i));
+    QCOMPARE(chosen().filter("Check").size(), 10);
+    for (int i = 41; i <= 50; ++i)
+        QVERIFY(answer(QStringLiteral("Check%1").arg(i))->isChecked());
+    click("Check43");
+    QVERIFY(!answer("Check43")->isChecked());
+    QCOMPARE(chosen().filter("Check").size(), 9);
+    QCOMPARE(chosen().filter("Option").size(), 8);
+}
+
+void Test1ScreensTest::looseBoxesAreOnTopOfTheirFrame()
+{
+    ProgramFixture program;
+    program.startRegistered();
+    openTest1();
+    Test1 *test1 = questionnaire();
+    const struct {
+        const char *box;
+        const char *frame;
+        const char *neighbour; // the box in the same column of the same frame
+    } loose[] = {
+        {"Check2", "Frame2", "Check1"},   {"Check9", "Frame2", "Check10"},
+        {"Check19", "Frame3", "Check18"}, {"Check20", "Frame3", "Check11"},
+        {"Check29", "Frame4", "Check21"}, {"Check30", "Frame4", "Check28"},
+    };
+    for (const auto &entry : loose) {
+        QWidget *box = test1->control(entry.box);
+        QWidget *frame = test1->control(entry.frame);
+        QWidget *neighbour = test1->control(entry.neighbour);
+        QCOMPARE(box->parentWidget(), test1);
+        QVERIFY2(frame->geometry().contains(box->geometry()), entry.box);
+        QCOMPARE(box->x() - frame->x(), neighbour->x());
+        // A click on the box reaches the box, not the frame beneath it.
+        QCOMPARE(test1->childAt(box->geometry().center()), box);
+        click(entry.box);
+        QVERIFY2(answer(entry.box)->isChecked(), entry.box);
+    }
+}
+
+void Test1ScreensTest::tabOrder()
+{
+    ProgramFixture program;
+    program.startRegistered();
+    openTest1();
+    QStringList expected;
+    for (int i = 1; i <= 6; ++i)
+        expected << QStringLiteral("Option%1").arg(i);
+    for (int i = 1; i <= 50; ++i)
+        expected << QStringLiteral("Check%1").arg(i);
+    for (const QStringList &row : kRankRows)
+        expected << row;
+    expected << "command1";
+
+    QStringList chain;
+    QWidget *widget = questionnaire()->control("Option1");
+    while (widget && chain.size() < expected.size()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    }
+    QCOMPARE(chain, expected);
+}
+
+void Test1ScreensTest::attemptFromMainMenu_data()
+{
+    QTest::addColumn<QList<int>>("rightQuestions");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("mark");
+
+    const QString learn = "Открываем тетрадь и учим, учим, учим...";
+    QTest::newRow("0") << QList<int>{} << 0 << "two" << "Ваша отметка - 2. " + learn;
+    QTest::newRow("1") << QList<int>{7} << 1 << "two" << "Ваша отметка - 2. " + learn;
+    QTest::newRow("2") << QList<int>{2, 3} << 2 << "two" << "Ваша отметка - 2. " + learn;
+    QTest::newRow("3") << QList<int>{1, 4, 6} << 3 << "two" << "Ваша отметка - 2. " + learn;
+    QTest::newRow("4") << QList<int>{1, 2, 3, 4} << 4 << "Three" << "Ваша отметка - 3. " + learn;
+    QTest::newRow("5") << QList<int>{3, 4, 5, 6, 7} << 5 << "Four"
+                       << "Ваша отметка - 4. Недурно, но можно было бы и лучше.";
+    QTest::newRow("6") << QList<int>{1, 2, 3, 4, 5, 7} << 6 << "Four"
+                       << "Ваша отметка - 4. Недурно, но можно было бы и лучше.";
+    QTest::newRow("7") << QList<int>{1, 2, 3, 4, 5, 6, 7} << 7 << "five"
+                       << "Ваша отметка - 5. Так держать!!!";
+}
+
+void Test1ScreensTest::attemptFromMainMenu()
+{
+    QFETCH(QList<int>, rightQuestions);
+    QFETCH(int, score);
+    QFETCH(QString, screen);
+    QFETCH(QString, mark);
+
+    ProgramFixture program;
+    program.startRegistered("Соколова Анна");
+    openTest1();
+    answerRight(rightQuestions);
+    const QStringList answers = chosen();
+
+    pressResult(screen, score, "Соколова Анна");
+    for (int q = 1; q <= 7; ++q)
+        QCOMPARE(int(questionnaire()->questionResult(q)), rightQuestions.contains(q) ? 1 : 0);
+    toolkit::Screen *result = program.screen(screen);
+    QCOMPARE(labelText(screen, "Label1"), mark);
+    QCOMPARE(result->focusWidget(), result->control("C1"));
+
+    backToMenu(screen);
+    openTest1();
+    QCOMPARE(chosen(), answers);
+    pressResult(screen, score, "Соколова Анна");
+    QCOMPARE(ScreenRegistry::instance().creations("test1"), 1);
+    QCOMPARE(ScreenRegistry::instance().creations(screen), 1);
+    QVERIFY(program.desktop.boxes.isEmpty());
+}
+
+void Test1ScreensTest::laterAttemptsRescoreTheKeptAnswers()
+{
+    ProgramFixture program;
+    program.startRegistered("Орлов Пётр");
+    openTest1();
+    answerRight({1, 2, 3, 4, 7});
+    pressResult("Four", 5, "Орлов Пётр");
+    backToMenu("Four");
+
+    openTest1();
+    answerRight({6});
+    pressResult("Four", 6, "Орлов Пётр");
+    backToMenu("Four");
+
+    openTest1();
+    answerRight({5});
+    pressResult("five", 7, "Орлов Пётр");
+    backToMenu("five");
+
+    // Флэшка moved from rank 5 to 6: the order is no longer complete.
+    openTest1();
+    click("Option12");
+    QVERIFY(!answer("Option11")->isChecked());
+    pressResult("Four", 6, "Орлов Пётр");
+    QCOMPARE(int(questionnaire()->questionResult(7)), 0);
+    QCOMPARE(int(questionnaire()->questionResult(6)), 1);
+    QCOMPARE(ScreenRegistry::instance().creations("Four"), 1);
+}
+
+void Test1ScreensTest::nameIsPlainText()
+{
+    const QString pupil = "<b>Иванов</b> &lt;Иван&gt;";
+    ProgramFixture program;
+    program.startRegistered(pupil);
+    openTest1();
+    pressResult("two", 0, pupil);
+    QLabel *l1 = program.screen("two")->label("l1");
+    QCOMPARE(l1->textFormat(), Qt::PlainText);
+}
+
+void Test1ScreensTest::exitFromResultScreen_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("ends");
+    QTest::newRow("Cancel leaves everything") << int(toolkit::IdCancel) << 0;
+    QTest::newRow("OK ends the program") << int(toolkit::IdOk) << 1;
+}
+
+void Test1ScreensTest::exitFromResultScreen()
+{
+    QFETCH(int, answer);
+    QFETCH(int, ends);
+
+    ProgramFixture program;
+    program.startRegistered("Ким Ольга");
+    openTest1();
+    answerRight({1, 2, 3, 4});
+    const QStringList answers = chosen();
+    pressResult("Three", 4, "Ким Ольга");
+
+    program.desktop.answers = {answer};
+    clickControl("Three", "C1");
+    QCOMPARE(program.desktop.boxes.size(), 1);
+    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
+    QCOMPARE(program.desktop.boxes[0].title, QString("Выход из программы"));
+    QCOMPARE(program.desktop.boxes[0].flags, 17);
+    QCOMPARE(program.desktop.endCalls, ends);
+
+    QCOMPARE(visibleScreens(), QStringList{"Three"});
+    QCOMPARE(int(shared().Test1Score), 4);
+    QCOMPARE(labelText("Three", "l1"), QString("Ким Ольга"));
+    QCOMPARE(labelText("Three", "l2"), QString("4"));
+    QCOMPARE(chosen(), answers);
+}
+
+QTEST_MAIN(Test1ScreensTest)
+#include "test_test1screens.moc"
