@@ -77,11 +77,29 @@ check_file() {
     fi
 }
 
+# Checks that a drawing's own size and viewBox match its row in the table,
+# so that rendering never stretches it.
+check_svg() {
+    local svg=$1 w=$2 h=$3 root
+    root=$(tr '\n' ' ' <"$svg" | grep -o '<svg [^>]*>' | head -n 1)
+    local attr
+    for attr in "width=\"$w\"" "height=\"$h\"" "viewBox=\"0 0 $w $h\""; do
+        case $root in
+        *" $attr"*) ;;
+        *)
+            echo "check: $svg lacks $attr on its <svg> element" >&2
+            return 1
+            ;;
+        esac
+    done
+}
+
 if [ "${1:-}" = --check ]; then
     status=0
     count=0
     while read -r name w h format rest; do
         case $name in '' | '#'*) continue ;; esac
+        check_svg "$dir/src/$name.svg" "$w" "$h" || status=1
         check_file "$dir/$name.$format" "$w" "$h" "$format" || status=1
         check_file "$dir/$name@2x.$format" $((w * 2)) $((h * 2)) "$format" || status=1
         count=$((count + 2))
@@ -130,6 +148,7 @@ while read -r name w h format rest; do
         status=1
         continue
     fi
+    check_svg "$svg" "$w" "$h" || { status=1; continue; }
     render "$svg" "$w" "$h" "$format" "$dir/$name.$format" || status=1
     render "$svg" $((w * 2)) $((h * 2)) "$format" "$dir/$name@2x.$format" || status=1
     echo "$name.$format ${w}x${h}, $name@2x.$format $((w * 2))x$((h * 2))"
