@@ -16,7 +16,7 @@ command -v montage >/dev/null 2>&1 || {
 
 cd "$dir"
 files=()
-while read -r name w h format rest; do
+while read -r name _ _ format _; do
     case $name in '' | '#'*) continue ;; esac
     if [ -f "$name.$format" ]; then
         files+=("$name.$format")

@@ -163,7 +163,7 @@ fi
 # A drawing without a row in the table would silently never be rendered.
 for svg in "$dir"/src/*.svg; do
     name=$(basename "$svg" .svg)
-    if ! grep -Eq "^$name[[:space:]]" "$table"; then
+    if ! grep -Eq "^${name}[[:space:]]" "$table"; then
         echo "render-pictures: $svg has no row in $table" >&2
         status=1
     fi
