@@ -4,13 +4,17 @@
 #include "toolkit/desktop.h"
 #include "toolkit/screen.h"
 
+#include <QGuiApplication>
+
 void showScreen(const QString &name)
 {
     toolkit::Screen *screen = ScreenRegistry::instance().screen(name);
     if (!screen)
         return;
     screen->show();
-    screen->raise();
+    // The headless platform used by the tests has no stacking order to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        screen->raise();
     screen->activateWindow();
 }
 
