@@ -2,8 +2,6 @@
 
 #include "screens/content/contenttables.h"
 
-#include <vector>
-
 toolkit::Screen *createContentScreen(const QString &name)
 {
     const QByteArray utf8 = name.toUtf8();
@@ -15,9 +13,5 @@ toolkit::Screen *createContentScreen(const QString &name)
         for (const InfoScreenEntry &entry : *group)
             if (utf8 == entry.layout.window.name)
                 return new InfoScreen(entry);
-    // Not written yet: a bare window of that name.
-    static std::vector<QByteArray> names;
-    names.push_back(utf8);
-    return new toolkit::Screen({{.name = names.back().constData(), .caption = names.back().constData(),
-                                 .clientWidth = 6000, .clientHeight = 4500}, {}});
+    return nullptr;
 }
