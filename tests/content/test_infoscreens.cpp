@@ -1,0 +1,242 @@
+// How the information screens look: window frames, paragraphs and pictures.
+
+#include "support/testsupport.h"
+
+#include "app/navigation.h"
+#include "app/screenregistry.h"
+#include "toolkit/formpicture.h"
+#include "toolkit/screen.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+const QStringList kResizable = {"MOUSE1", "KLAVA", "JOYSTICK", "MICRO"};
+
+// Every screen of the learning content with the number of pictures it shows.
+const QList<QPair<QString, int>> kContentScreens = {
+    {"VVOD", 0}, {"VUVOD", 0}, {"KEEP", 0}, {"PEREDACHA", 0},
+    {"CP", 1}, {"OZU", 1}, {"ШИНЫ", 0},
+    {"MOUSE1", 1}, {"KLAVA", 1}, {"TOUCHPAD", 1}, {"SKANER", 1}, {"JOYSTICK", 1},
+    {"SENSOR", 1}, {"TVTUNER", 1}, {"MICRO", 1}, {"TRAKBOL", 1}, {"CAMERA", 2},
+    {"MONITOR", 1}, {"PROEKTOR", 1}, {"KOLONKI", 1}, {"PRINTER", 1}, {"PLOTTER", 1},
+    {"DISKETA", 1}, {"CD", 1}, {"DVD", 1}, {"BLURAY", 1}, {"HDD", 1}, {"FLASH", 1}, {"HDDVD", 1},
+    {"MODEM", 1}, {"SETEVA", 1}, {"BLUETOOTH", 0}, {"IP", 1}, {"WI", 0}, {"USB", 1},
+};
+
+QHash<QString, QRect> controlGeometries(const toolkit::Screen *screen)
+{
+    QHash<QString, QRect> geometries;
+    for (const QWidget *child : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->objectName().isEmpty())
+            geometries.insert(child->objectName(), child->geometry());
+    return geometries;
+}
+
+} // namespace
+
+class InfoScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resizingMovesNothing_data();
+    void resizingMovesNothing();
+    void otherScreensHaveFixedSize_data();
+    void otherScreensHaveFixedSize();
+    void writtenParagraphs_data();
+    void writtenParagraphs();
+    void picturesAreLoadedAndNamed_data();
+    void picturesAreLoadedAndNamed();
+};
+
+void InfoScreensTest::resizingMovesNothing_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString &name : kResizable)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void InfoScreensTest::resizingMovesNothing()
+{
+    QFETCH(QString, screen);
+
+    ProgramFixture program;
+    showScreen(screen);
+    toolkit::Screen *window = program.screen(screen);
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QSize initial = window->size();
+    const QHash<QString, QRect> before = controlGeometries(window);
+    QVERIFY(before.contains("command1"));
+
+    for (const QSize size : {initial + QSize(300, 200), initial - QSize(400, 300)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), size);
+        QCOMPARE(controlGeometries(window), before);
+    }
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    QCOMPARE(controlGeometries(window), before);
+}
+
+void InfoScreensTest::otherScreensHaveFixedSize_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const auto &[name, pictures] : kContentScreens)
+        if (!kResizable.contains(name))
+            QTest::newRow(qPrintable(name)) << name;
+}
+
+void InfoScreensTest::otherScreensHaveFixedSize()
+{
+    QFETCH(QString, screen);
+
+    ProgramFixture program;
+    toolkit::Screen *window = program.screen(screen);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->size(), window->minimumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+}
+
+void InfoScreensTest::writtenParagraphs_data()
+{
+    // The paragraphs that were written from a summary: they begin with the given
+    // words, come within 5 % of the given length and are shown whole. shape is
+    // a pattern the whole text has to match.
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("firstWords");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shape");
+
+    const QString any = "^.*$";
+    const QString endsWithOneBlank = "^.*\\S $";
+    QTest::newRow("f1 introduction") << "f1" << "Label1"
+        << "  В основу архитектуры современных персональных компьютеров положен" << 376 << any;
+
+    QTest::newRow("OZU definition") << "OZU" << "Label2"
+        << "Оперативная память - устройство, отвечающее за" << 193 << any;
+    QTest::newRow("ШИНЫ address bus") << "ШИНЫ" << "Label2"
+        << "Для того, чтобы произвести чтение инормации" << 325 << endsWithOneBlank;
+    QTest::newRow("ШИНЫ data bus") << "ШИНЫ" << "Label4"
+        << "По шине данных данные передаются между" << 218 << any;
+    QTest::newRow("ШИНЫ control bus") << "ШИНЫ" << "Label6"
+        << "По шине управленя передаются сигналы, определяющие" << 248 << any;
+
+    QTest::newRow("MOUSE1") << "MOUSE1" << "Label2"
+        << "Мышь получила такое название изза своего" << 223 << any;
+    QTest::newRow("TOUCHPAD: room for the exponent") << "TOUCHPAD" << "Label2"
+        << "Тачпад - сенсорная панель, указательное устройство" << 272 << "^.* 50 см  \\.$";
+    QTest::newRow("JOYSTICK") << "JOYSTICK" << "Label2"
+        << "Джойстик - устройство управления в компьютерных" << 191 << any;
+    QTest::newRow("SENSOR what") << "SENSOR" << "Label2"
+        << "Сенсорный экран предназначен для управления устройствами" << 264 << any;
+    QTest::newRow("SENSOR where") << "SENSOR" << "Label3"
+        << "Сенсорные экраны используются в платежных терминалах," << 180 << any;
+    QTest::newRow("TVTUNER") << "TVTUNER" << "Label2"
+        << "ТВ-тюнер (англ. TV tuner) — род" << 322 << endsWithOneBlank;
+    QTest::newRow("CAMERA video") << "CAMERA" << "Label2"
+        << "Видеокамера — устройство для получения оптических" << 229 << any;
+
+    QTest::newRow("PROEKTOR") << "PROEKTOR" << "Label2"
+        << "Проектор — оптическо-механический или оптическо-цифровой прибор," << 198 << any;
+    QTest::newRow("PRINTER laser") << "PRINTER" << "Label9"
+        << "принтеры, наносящие краску на бумагу с" << 169 << any;
+    QTest::newRow("PLOTTER") << "PLOTTER" << "Label2"
+        << "Графопостроитель (от греч.  — пишу, рисую)," << 225 << any;
+
+    QTest::newRow("DISKETA") << "DISKETA" << "Label2"
+        << "Дискета - портативный магнитный носитель информации," << 489 << any;
+    QTest::newRow("CD") << "CD" << "Label2"
+        << "Компакт-диск («CD», «Shape CD», «CD-ROM», «КД" << 495 << any;
+    QTest::newRow("DVD") << "DVD" << "Label2" << "DVD  — носитель информации в виде" << 268 << any;
+    QTest::newRow("BLURAY format") << "BLURAY" << "Label2"
+        << "Blu-ray  - то следующее поколение формата" << 169 << any;
+    QTest::newRow("BLURAY capacity") << "BLURAY" << "Label3"
+        << "Однослойный диск Blu-ray (BD) может хранить" << 213 << any;
+    QTest::newRow("HDD what") << "HDD" << "Label2"
+        << "HDD — энергонезависимое, перезаписываемое компьютерное запоминающее" << 161 << any;
+    QTest::newRow("HDD platters") << "HDD" << "Label3"
+        << "В отличие от «гибкого» диска (дискеты)," << 162 << any;
+    QTest::newRow("FLASH: three paragraphs") << "FLASH" << "Label2"
+        << "Флеш-память (англ. Flash-Memory) — разновидность твердотельной" << 500
+        << "^[^\\n]+\\n\\n[^\\n]+\\n\\n[^\\n]+$";
+    QTest::newRow("HDDVD") << "HDDVD" << "Label2"
+        << "В связи с распространением телевидения высокой" << 338 << any;
+
+    QTest::newRow("SETEVA") << "SETEVA" << "Label2"
+        << "Сетевая карта - устройство, позволяющее передавать" << 273 << any;
+    QTest::newRow("BLUETOOTH") << "BLUETOOTH" << "Label2"
+        << "Bluetooth ([блютус], переводится голубой зуб) —" << 597 << any;
+    QTest::newRow("IP") << "IP" << "Label2" << "Инфракрасный порт (IrDA — Infrared Data" << 263 << any;
+    QTest::newRow("WI") << "WI" << "Label2"
+        << "Wi-Fi (англ. Wireless Fidelity — «беспроводная" << 407 << any;
+    QTest::newRow("USB: two paragraphs") << "USB" << "Label2"
+        << "USB (англ. Universal Serial Bus) —" << 252 << "^[^\\n]+\\n\\n[^\\n]+$";
+    QTest::newRow("USB cable: no final full stop") << "USB" << "Label3"
+        << "USB-кабель представляет собой две витые пары:" << 201 << "^.*[^.\\s]$";
+}
+
+void InfoScreensTest::writtenParagraphs()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, firstWords);
+    QFETCH(int, length);
+    QFETCH(QString, shape);
+
+    ProgramFixture program;
+    const toolkit::Screen *window = program.screen(screen);
+    const QLabel *paragraph = window->label(label);
+    QVERIFY2(paragraph, qPrintable(screen + '.' + label));
+    const QString text = paragraph->text();
+
+    QVERIFY2(text.startsWith(firstWords), qPrintable(text));
+    // Characters, not UTF-16 units.
+    const qsizetype characters = text.toUcs4().size();
+    QVERIFY2(qAbs(characters - length) * 100 <= length * 5,
+             qPrintable(QString("%1 characters, %2 wanted").arg(characters).arg(length)));
+    const QRegularExpression pattern(shape, QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY2(pattern.match(text).hasMatch(), qPrintable(shape));
+
+    // No line cut off: neither by the label's height nor by the window's lower edge.
+    const int visibleHeight = qMin(paragraph->height(), window->height() - paragraph->y());
+    QVERIFY2(wrappedTextHeight(paragraph) <= visibleHeight,
+             qPrintable(QString("needs %1 px, has %2").arg(wrappedTextHeight(paragraph)).arg(visibleHeight)));
+}
+
+void InfoScreensTest::picturesAreLoadedAndNamed_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("pictures");
+    for (const auto &[name, pictures] : kContentScreens)
+        QTest::newRow(qPrintable(name)) << name << pictures;
+}
+
+void InfoScreensTest::picturesAreLoadedAndNamed()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, pictures);
+
+    ProgramFixture program;
+    const toolkit::Screen *window = program.screen(screen);
+    const QList<toolkit::FormPicture *> found = window->findChildren<toolkit::FormPicture *>();
+    QCOMPARE(found.size(), pictures);
+    for (const toolkit::FormPicture *picture : found) {
+        const QString where = screen + '.' + picture->objectName();
+        QVERIFY2(!picture->accessibleName().trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(!picture->accessibleDescription().trimmed().isEmpty(), qPrintable(where));
+        const QPixmap pixmap = picture->pixmap();
+        QVERIFY2(!pixmap.isNull(), qPrintable(where));
+        // At natural size the rectangle is the picture's own size, pixel for pixel.
+        if (!picture->stretched())
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture->size());
+    }
+}
+
+QTEST_MAIN(InfoScreensTest)
+#include "test_infoscreens.moc"
