@@ -1,0 +1,375 @@
+#!/usr/bin/env python3
+"""Whole sessions with the real program in a real (virtual) window.
+
+usage: scenarios.py SCENARIO PROGRAM
+
+Positions are the layouts' own, in twips of the client area; the script turns
+them into pixels on the screen from each window's position.
+"""
+
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from xdesktop import Desktop, Failure, check, run  # noqa: E402
+
+REGISTRATION = "Регистрация"
+MAIN_MENU = "Архитектура компьютера"
+ERROR = "Ошибка!"
+EXIT = "Выход из программы"
+
+# Registration screen.
+F0_TEXT1 = (240, 720, 3015, 735)
+F0_COMBO1 = (600, 2160, 735, 465)
+F0_COMBO2 = (1920, 2160, 735, 465)
+F0_START = (120, 2880, 3255, 855)
+
+# Main menu.
+F1_EXIT = (12360, 12000, 1695, 855)
+F1_TEST1 = (600, 12000, 1695, 855)
+F1_TEST2 = (2520, 12000, 1695, 855)
+
+# RGB of the button colours, which tell the result screens apart.
+EXIT_RED = (255, 128, 128)
+MAIN_PAGE_GREEN = (192, 255, 192)
+BLACK = (0, 0, 0)
+
+
+def check_size(window, width, height):
+    check(window.size_twips() == (width, height),
+          "%r: client area %s twips, expected %s" % (window.name, window.size_twips(),
+                                                     (width, height)))
+
+
+def inside(rect):
+    """A point well inside the edit part of a combo box or text box (left of any arrow)."""
+    left, top, width, height = rect
+    return (left + min(width / 3, 300), top + height / 2)
+
+
+def error_box_dismissed(d, press):
+    """Presses the registration button, expects the error box over the registration
+    screen, and closes it with Return."""
+    f0 = d.wait_window(REGISTRATION)
+    d.click_rect(f0, F0_START)
+    boxes = d.wait_windows([REGISTRATION, ERROR])
+    box = boxes[ERROR]
+    # The box stands over the registration screen, not somewhere else.
+    check(abs((box.x + box.width / 2) - (f0.x + f0.width / 2)) < f0.width,
+          "the error box is far from the registration screen: %r %r" % (box, f0))
+    d.key(press)
+    d.wait_window(REGISTRATION)
+
+
+def register(d, name, with_errors=False):
+    f0 = d.wait_window(REGISTRATION)
+    check_size(f0, 3495, 3795)
+    if with_errors:
+        # Everything empty.
+        error_box_dismissed(d, "Return")
+    d.click(f0, *inside(F0_TEXT1))
+    d.type_text(name)
+    if with_errors:
+        # A name and no class.
+        error_box_dismissed(d, "Return")
+    # The class number typed, the letter picked from the list with the keyboard.
+    d.click(f0, *inside(F0_COMBO1))
+    d.type_text("10")
+    if with_errors:
+        # A name and a number but no letter: the same message; Escape closes it too.
+        error_box_dismissed(d, "Escape")
+    d.click(f0, *inside(F0_COMBO2))
+    d.key("Down")
+    d.click_rect(f0, F0_START)
+    return d.wait_window(MAIN_MENU)
+
+
+def exit_cancelled_then_accepted(d, window, exit_rect):
+    """The exit button: first Escape (nothing changes), then Return (the program ends)."""
+    d.click_rect(window, exit_rect)
+    d.wait_windows([window.name, EXIT])
+    d.key("Escape")
+    again = d.wait_window(window.name)
+    check((again.x, again.y) == (window.x, window.y), "the screen moved after Cancel")
+    d.click_rect(again, exit_rect)
+    d.wait_windows([window.name, EXIT])
+    d.key("Return")
+    code = d.wait_exit()
+    check(code == 0, "the program ended with status %s; output:\n%s" % (code, d.output()))
+
+
+def scenario_registration(program):
+    with Desktop(program) as d:
+        d.launch()
+        f1 = register(d, "Петров Пётр", with_errors=True)
+        check_size(f1, 14700, 12960)
+        exit_cancelled_then_accepted(d, f1, F1_EXIT)
+
+
+# The four category menus: how the main menu opens each, its size, one device
+# screen (button, caption, size, "Назад"), the main-page and exit buttons.
+CATEGORIES = [
+    dict(button=(600, 7680, 2895, 1815), title="Устройства ввода информации", size=(11385, 7725),
+         device=(480, 1920, 3015, 855), device_title="Мышь", device_size=(14325, 10980),
+         back=(12720, 10080, 1455, 735), main=(9360, 6720, 1815, 855), exit=(7320, 6720, 1695, 855)),
+    dict(button=(4080, 7680, 2895, 1815), title="Устройства вывода информации", size=(10710, 5310),
+         device=(3840, 1560, 3015, 855), device_title="Проектор", device_size=(14985, 6810),
+         back=(13440, 6000, 1455, 735), main=(8760, 4320, 1695, 855), exit=(6960, 4320, 1695, 855)),
+    dict(button=(11160, 7680, 2895, 1815), title="Устройства хранения информации",
+         size=(12135, 6270), device=(4560, 1680, 3015, 855), device_title="CD",
+         device_size=(14250, 12525), back=(12480, 11520, 1575, 855), main=(9480, 5280, 1815, 855),
+         exit=(7320, 5280, 1695, 855)),
+    dict(button=(7560, 7680, 2895, 1815), title="Устройства передачи информации",
+         size=(11730, 5385), device=(4320, 1320, 3015, 855), device_title="USB",
+         device_size=(13560, 8835), back=(11880, 7920, 1455, 735), main=(9120, 4320, 1815, 855),
+         exit=(6840, 4320, 1695, 855)),
+]
+
+TOPICS = [
+    dict(button=(600, 2640, 3015, 1335), title="Центральный процессор", size=(14550, 9975),
+         back=(12600, 9000, 1575, 855)),
+    dict(button=(11160, 2640, 2895, 1335), title="Оперативная память", size=(14595, 10485),
+         back=(12840, 9480, 1575, 855)),
+    dict(button=(600, 5160, 13455, 1455), title="Шины данных, адреса, управления",
+         size=(14070, 10860), back=(12360, 9840, 1575, 855)),
+]
+
+
+def scenario_menus(program):
+    with Desktop(program) as d:
+        d.launch()
+        f1 = register(d, "Sidorov Sidor")
+        for topic in TOPICS:
+            d.click_rect(f1, topic["button"])
+            screen = d.wait_window(topic["title"])
+            check_size(screen, *topic["size"])
+            d.click_rect(screen, topic["back"])
+            f1 = d.wait_window(MAIN_MENU)
+        for category in CATEGORIES:
+            d.click_rect(f1, category["button"])
+            menu = d.wait_window(category["title"])
+            check_size(menu, *category["size"])
+            d.click_rect(menu, category["device"])
+            device = d.wait_window(category["device_title"])
+            check_size(device, *category["device_size"])
+            d.click_rect(device, category["back"])
+            # "Назад" leads to the same menu, not to the main menu.
+            menu = d.wait_window(category["title"])
+            d.click_rect(menu, category["main"])
+            f1 = d.wait_window(MAIN_MENU)
+        # The exit of a category menu ends the program as well.
+        last = CATEGORIES[-1]
+        d.click_rect(f1, last["button"])
+        menu = d.wait_window(last["title"])
+        exit_cancelled_then_accepted(d, menu, last["exit"])
+
+
+# Test 1: where the answers are on the screen (client twips).
+def frame_point(frame, control, dx=120):
+    """A point on the indicator of an option or check box inside a frame."""
+    return (frame[0] + control[0] + dx, frame[1] + control[1] + control[3] / 2)
+
+
+T1_FRAMES = {
+    1: (120, 1200), 2: (120, 5400), 3: (120, 9720), 4: (5880, 1200), 5: (5880, 5400),
+    6: (5880, 9720),
+}
+T1_CHECK_SLOTS = {
+    "Клавиатура": (240, 360), "Монитор": (240, 840), "Проектор": (240, 1320),
+    "RAM": (240, 1800), "Интернет": (240, 2280), "ТВ-тюнер": (3000, 360), "Модем": (3000, 840),
+    "Blu-ray": (3000, 1320), "Дискета": (3000, 1800), "ОЗУ": (3000, 2280),
+}
+T1_ROWS = ["Флэшка", "Дискета", "Жесткий диск", "DVD", "CD", "Blu-ray", "HD-DVD"]
+T1_RANK_X = [1560, 2160, 2760, 3360, 3960, 4560, 5160]
+T1_RESULT = (15720, 11760, 1575, 855)
+T1_KEY = {
+    2: ["Клавиатура", "ТВ-тюнер"], 3: ["Монитор", "Проектор"], 4: ["Модем"],
+    5: ["Blu-ray", "Дискета"], 6: ["ОЗУ", "RAM"],
+}
+T1_ORDER = {"Дискета": 1, "CD": 2, "DVD": 3, "HD-DVD": 4, "Флэшка": 5, "Blu-ray": 6,
+            "Жесткий диск": 7}
+T1_Q1_OPTIONS = {1: (120, 360, 2175, 495), 4: (3000, 1080, 2175, 615)}
+
+
+def tick(d, test1, question, caption):
+    x, y = T1_CHECK_SLOTS[caption]
+    d.click(test1, *frame_point(T1_FRAMES[question], (x, y, 1695, 495)))
+
+
+def rank(d, test1, row, value):
+    frame = (11640, 2280 + 1200 * T1_ROWS.index(row))
+    d.click(test1, *frame_point(frame, (T1_RANK_X[value - 1], 600, 495, 195), dx=90))
+
+
+def result_screen(d, title, layouts):
+    """Waits for a result screen and tells which one it is by where its two buttons
+    are; checks that the name and the score are drawn. A title of None takes any
+    title: Qt puts the program's name in a title bar whose caption is empty."""
+    def shown():
+        windows = d.windows()
+        if len(windows) == 1 and (title is None or windows[0].name == title) \
+                and windows[0].size_twips() in [layout[0] for layout in layouts.values()]:
+            return windows[0]
+        return None
+    screen = d.wait_for(shown, "a result screen titled %r" % title)
+    shot = d.settled_screenshot(screen)
+    # Button-sized patches only: the smileys have red in them too.
+    red = [b for b in shot.boxes_of(EXIT_RED) if b[2] > 80 and b[3] > 35]
+    green = [b for b in shot.boxes_of(MAIN_PAGE_GREEN) if b[2] > 80 and b[3] > 35]
+    check(len(red) == 1 and len(green) == 1,
+          "result screen buttons not found: red %s green %s" % (red, green))
+    found = (screen.size_twips(), red[0][0] * 15, red[0][1] * 15, green[0][0] * 15,
+             green[0][1] * 15)
+    names = [name for name, layout in layouts.items()
+             if layout[0] == screen.size_twips()
+             and all(abs(a - b) <= 45 for a, b in zip(layout[1:], found[1:]))]
+    check(len(names) == 1, "unknown result screen %s" % (found,))
+    return screen, shot, names[0]
+
+
+# Client area, then the Left, Top of "Выход" and of "На главную страницу".
+TEST1_RESULTS = {
+    "two": ((5985, 7755), 1320, 6720, 3240, 6720),
+    "Three": ((5955, 7725), 1080, 6600, 3000, 6600),
+    "Four": ((5955, 7725), 1200, 6720, 3240, 6720),
+    "five": ((5955, 7725), 1080, 6600, 3120, 6600),
+}
+TEST2_RESULTS = {
+    "two2": ((5955, 7725), 1080, 6600, 3000, 6600),
+    "three2": ((5925, 7695), 1080, 6600, 3000, 6600),
+    "four2": ((5925, 7695), 960, 6720, 3360, 6720),
+    "five2": ((5925, 7695), 960, 6600, 3120, 6600),
+}
+
+
+def text_drawn(shot, rect):
+    """Whether white text is drawn in a label's rectangle of a black result screen."""
+    left, top, width, height = (round(v / 15) for v in rect)
+    return shot.crop(left, top, width, height).count_not(BLACK, tolerance=120) > 15
+
+
+def scenario_test1(program):
+    with Desktop(program) as d:
+        d.launch()
+        f1 = register(d, "Кузнецова Анна")
+        d.click_rect(f1, F1_TEST1)
+        test1 = d.wait_window("Тест 1")
+        check_size(test1, 17430, 12765)
+        fresh = d.settled_screenshot(test1)
+        d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[4]))
+        for question, captions in T1_KEY.items():
+            for caption in captions:
+                tick(d, test1, question, caption)
+        # A box that the key does not read costs nothing.
+        tick(d, test1, 2, "Дискета")
+        for row, value in T1_ORDER.items():
+            rank(d, test1, row, value)
+        answered = d.settled_screenshot(test1)
+        check(answered.data != fresh.data, "the answers changed nothing on the screen")
+        d.click_rect(test1, T1_RESULT)
+        screen, shot, name = result_screen(d, "Отметка", TEST1_RESULTS)
+        check(name == "five", "all right answers gave %s, expected five" % name)
+        check(text_drawn(shot, (240, 3840, 5535, 735)), "the name is not shown")
+        check(text_drawn(shot, (2640, 4560, 735, 735)), "the score is not shown")
+        d.click_rect(screen, (3120, 6600, 1695, 855))
+        f1 = d.wait_window(MAIN_MENU)
+
+        # The questionnaire comes back with every answer as it was left.
+        d.click_rect(f1, F1_TEST1)
+        test1 = d.wait_window("Тест 1")
+        again = d.settled_screenshot(test1)
+        check(again.data == answered.data, "the answers changed between visits")
+        # Question 1 wrong now: six points, mark 4.
+        d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[1]))
+        d.click_rect(test1, T1_RESULT)
+        screen, shot, name = result_screen(d, "Отметка", TEST1_RESULTS)
+        check(name == "Four", "six right answers gave %s, expected Four" % name)
+        exit_cancelled_then_accepted(d, screen, (1200, 6720, 1695, 855))
+
+
+# Test 2: the pictures' home rectangles and where the pupil drops each one
+# (the drop point becomes the picture's top-left corner).
+T2_HOME = {
+    "клавиатура": (12720, 1080, 3765, 1455), "микрофон": (12720, 2520, 1485, 1935),
+    "плоттер": (14160, 2520, 2325, 1455), "джойстик": (12720, 4440, 1485, 1935),
+    "оперативка": (14160, 3960, 2325, 1335), "сетевуха": (14160, 5280, 2325, 1695),
+    "колонки": (12720, 6360, 1485, 2055), "процессор": (14160, 6960, 2325, 1455),
+    "модем": (12720, 8400, 1965, 1815), "блюрей": (14640, 8400, 1845, 1815),
+    "трекбол": (12720, 10200, 1965, 1575), "хард": (14640, 10200, 1815, 1575),
+}
+T2_DROPS = [
+    ("клавиатура", (3600, 300)), ("микрофон", (7800, 300)), ("трекбол", (9600, 300)),
+    ("джойстик", (3600, 1950)),
+    ("колонки", (5400, 3450)), ("плоттер", (7500, 3450)),
+    ("хард", (3600, 6750)), ("блюрей", (6300, 6750)),
+    ("модем", (3600, 10200)), ("сетевуха", (6300, 10200)),
+]
+T2_RESULT = (13800, 12000, 1695, 735)
+T2_BAND_LABEL = (120, 3240, 3135, 735)
+
+
+def centre(rect):
+    return (rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
+
+
+def scenario_test2(program):
+    with Desktop(program) as d:
+        d.launch()
+        f1 = register(d, "Smith John")
+        d.click_rect(f1, F1_TEST2)
+        board = d.wait_window("Тест2")
+        check_size(board, 16680, 12840)
+        fresh = d.settled_screenshot(board)
+
+        # Released over a band title: nothing moves.
+        d.drag(board, centre(T2_HOME["модем"]), centre(T2_BAND_LABEL))
+        # Released on the picture itself: nothing moves.
+        d.drag(board, centre(T2_HOME["хард"]), (T2_HOME["хард"][0] + 300, T2_HOME["хард"][1] + 300))
+        check(d.settled_screenshot(board).data == fresh.data, "a drop on a control moved a picture")
+
+        for name, drop in T2_DROPS:
+            before = d.settled_screenshot(board)
+            d.drag(board, centre(T2_HOME[name]), drop)
+            after = d.settled_screenshot(board)
+            check(after.data != before.data, "dropping %s changed nothing" % name)
+        placed = d.settled_screenshot(board)
+        d.click_rect(board, T2_RESULT)
+        screen, shot, name = result_screen(d, None, TEST2_RESULTS)
+        check(name == "five2", "a perfect board gave %s, expected five2" % name)
+        check(text_drawn(shot, (240, 3720, 5535, 735)), "the name is not shown")
+        check(text_drawn(shot, (2760, 4680, 735, 735)), "the score is not shown")
+        d.click_rect(screen, (3120, 6600, 1695, 855))
+        f1 = d.wait_window(MAIN_MENU)
+
+        # The board is back as it was at first, and scoring it at once gives the mark 2.
+        d.click_rect(f1, F1_TEST2)
+        board = d.wait_window("Тест2")
+        reset = d.settled_screenshot(board)
+        check(reset.data == fresh.data, "the board was not reset")
+        check(reset.data != placed.data, "the board never changed")
+        d.click_rect(board, T2_RESULT)
+        screen, shot, name = result_screen(d, None, TEST2_RESULTS)
+        check(name == "two2", "an untouched board gave %s, expected two2" % name)
+        exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
+
+
+SCENARIOS = {
+    "registration": scenario_registration,
+    "menus": scenario_menus,
+    "test1": scenario_test1,
+    "test2": scenario_test2,
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in SCENARIOS:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    scenario, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    run(lambda: SCENARIOS[scenario](program))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,391 @@
+"""Runs the real program in its own virtual X display and works it as a person
+does: real pointer and key events through xdotool, and only what a person sees
+read back (window titles, positions and the pixels on the screen).
+
+Every wait polls with a deadline; the X server and the program die with the
+test script, even when the script itself is killed.
+"""
+
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TWIPS_PER_PIXEL = 15
+SCREEN_SIZE = (1280, 1024)
+# Generous: the machine that runs the suite may be busy building.
+WAIT_SECONDS = float(os.environ.get("E2E_WAIT_SECONDS", "30"))
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Window:
+    def __init__(self, wid, name, x, y, width, height):
+        self.id = wid
+        self.name = name
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def __repr__(self):
+        return "Window(%s %r %dx%d+%d+%d)" % (self.id, self.name, self.width, self.height,
+                                            self.x, self.y)
+
+    def point(self, tx, ty):
+        """Screen pixel of a point given in client twips."""
+        return (self.x + round(tx / TWIPS_PER_PIXEL), self.y + round(ty / TWIPS_PER_PIXEL))
+
+    def size_twips(self):
+        return (self.width * TWIPS_PER_PIXEL, self.height * TWIPS_PER_PIXEL)
+
+
+class Image:
+    """A screenshot as RGB rows."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def boxes_of(self, colour, tolerance=6):
+        """Bounding box (x, y, w, h) of the pixels near one colour, per 4-connected region
+        of at least 20 pixels, sorted by position."""
+        w, h = self.width, self.height
+        match = bytearray(w * h)
+        r0, g0, b0 = colour
+        d = self.data
+        for i in range(w * h):
+            j = i * 3
+            if (abs(d[j] - r0) <= tolerance and abs(d[j + 1] - g0) <= tolerance
+                    and abs(d[j + 2] - b0) <= tolerance):
+                match[i] = 1
+        boxes = []
+        for start in range(w * h):
+            if match[start] != 1:
+                continue
+            stack = [start]
+            match[start] = 2
+            xs, ys, count = [], [], 0
+            while stack:
+                i = stack.pop()
+                x, y = i % w, i // w
+                xs.append(x)
+                ys.append(y)
+                count += 1
+                for n in ((i - 1) if x > 0 else -1, (i + 1) if x < w - 1 else -1,
+                          i - w if y > 0 else -1, i + w if y < h - 1 else -1):
+                    if n >= 0 and match[n] == 1:
+                        match[n] = 2
+                        stack.append(n)
+            if count >= 20:
+                boxes.append((min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1))
+        return sorted(boxes, key=lambda b: (b[1], b[0]))
+
+    def crop(self, x, y, width, height):
+        rows = []
+        for row in range(y, y + height):
+            start = (row * self.width + x) * 3
+            rows.append(self.data[start:start + width * 3])
+        return Image(width, height, b"".join(rows))
+
+    def count_not(self, colour, tolerance=40):
+        """How many pixels differ clearly from one colour."""
+        r0, g0, b0 = colour
+        d = self.data
+        n = 0
+        for j in range(0, len(d), 3):
+            if (abs(d[j] - r0) > tolerance or abs(d[j + 1] - g0) > tolerance
+                    or abs(d[j + 2] - b0) > tolerance):
+                n += 1
+        return n
+
+    def save_ppm(self, path):
+        with open(path, "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % (self.width, self.height))
+            f.write(self.data)
+
+
+def _parse_ppm(blob):
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while blob[pos:pos + 1].isspace():
+            pos += 1
+        if blob[pos:pos + 1] == b"#":
+            pos = blob.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not blob[end:end + 1].isspace():
+            end += 1
+        fields.append(blob[pos:end])
+        pos = end
+    pos += 1
+    check(fields[0] == b"P6" and fields[3] == b"255", "unexpected screenshot format")
+    width, height = int(fields[1]), int(fields[2])
+    return Image(width, height, blob[pos:pos + width * height * 3])
+
+
+class Desktop:
+    """One X server with the program in it. Use as a context manager."""
+
+    def __init__(self, program, home=None, wrapper=(), artefacts=None):
+        self.program = program
+        self.home = home
+        self.wrapper = list(wrapper)
+        self.artefacts = artefacts or os.environ.get("E2E_ARTEFACTS")
+        self.xvfb = None
+        self.app = None
+        self.display = None
+        self._tmp = None
+        self._deadline_set = False
+
+    # -- set-up and tear-down --------------------------------------------
+
+    def __enter__(self):
+        self._start_x()
+        return self
+
+    def __exit__(self, kind, value, tb):
+        if kind is not None and self.artefacts and self.xvfb:
+            try:
+                os.makedirs(self.artefacts, exist_ok=True)
+                self.screenshot_root().save_ppm(os.path.join(self.artefacts, "failure.ppm"))
+            except Exception:
+                pass
+        self._stop(self.app)
+        self._stop(self.xvfb)
+        if self._tmp:
+            self._tmp.cleanup()
+        return False
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + WAIT_SECONDS
+        os.set_blocking(read_end, False)
+        while not number.endswith(b"\n"):
+            check(time.monotonic() < deadline, "the X server did not start")
+            check(self.xvfb.poll() is None, "the X server ended at start")
+            try:
+                chunk = os.read(read_end, 16)
+            except BlockingIOError:
+                time.sleep(0.05)
+                continue
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        check(self.display != ":", "the X server gave no display number")
+
+    def environment(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "XDG_", "WAYLAND"))}
+        env["DISPLAY"] = self.display
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env.pop("XAUTHORITY", None)
+        if self.home is None:
+            self._tmp = tempfile.TemporaryDirectory(prefix="e2e-home-")
+            self.home = self._tmp.name
+        env["HOME"] = self.home
+        for var, sub in (("XDG_CONFIG_HOME", ".config"), ("XDG_CACHE_HOME", ".cache"),
+                         ("XDG_DATA_HOME", ".local/share"), ("XDG_STATE_HOME", ".local/state"),
+                         ("XDG_RUNTIME_DIR", "runtime")):
+            env[var] = os.path.join(self.home, sub)
+        return env
+
+    def launch(self):
+        env = self.environment()
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.app = subprocess.Popen(self.wrapper + [self.program], env=env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                    preexec_fn=_die_with_parent)
+        return self.app
+
+    @staticmethod
+    def _stop(proc):
+        if proc is None or proc.poll() is not None:
+            return
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait(5)
+
+    def wait_exit(self, timeout=WAIT_SECONDS):
+        try:
+            code = self.app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program is still running")
+        return code
+
+    def output(self):
+        return self.app.stdout.read().decode(errors="replace") if self.app.stdout else ""
+
+    # -- xdotool ---------------------------------------------------------
+
+    def xdo(self, *args, check_ok=True):
+        env = dict(os.environ, DISPLAY=self.display)
+        result = subprocess.run(["xdotool"] + [str(a) for a in args], env=env,
+                                capture_output=True, timeout=WAIT_SECONDS)
+        if check_ok and result.returncode != 0:
+            raise Failure("xdotool %s failed: %s" % (" ".join(map(str, args)),
+                                                      result.stderr.decode(errors="replace")))
+        return result.stdout.decode(errors="replace")
+
+    def windows(self):
+        """The program's visible windows."""
+        out = self.xdo("search", "--onlyvisible", "--class", ".", "getwindowgeometry", "--shell",
+                       "%@", "getwindowname", "%@", check_ok=False)
+        lines = out.split("\n")
+        geometries = []
+        current = {}
+        consumed = 0
+        for i, line in enumerate(lines):
+            key, sep, value = line.partition("=")
+            if not sep or key not in ("WINDOW", "X", "Y", "WIDTH", "HEIGHT", "SCREEN"):
+                break
+            current[key] = value
+            if key == "SCREEN":
+                geometries.append(current)
+                current = {}
+            consumed = i + 1
+        names = lines[consumed:consumed + len(geometries)]
+        if len(names) < len(geometries):
+            return []  # a window went away meanwhile; the caller polls again
+        return [Window(g["WINDOW"], name, int(g["X"]), int(g["Y"]), int(g["WIDTH"]),
+                       int(g["HEIGHT"])) for g, name in zip(geometries, names)]
+
+    def titles(self):
+        return sorted(w.name for w in self.windows())
+
+    def wait_for(self, predicate, what, timeout=WAIT_SECONDS):
+        deadline = time.monotonic() + timeout
+        delay = 0.02
+        while True:
+            if self.app is not None and self.app.poll() is not None:
+                raise Failure("the program ended (status %s) while waiting for %s; output:\n%s"
+                              % (self.app.returncode, what, self.output()))
+            result = predicate()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for %s; windows now: %s"
+                              % (what, self.windows()))
+            time.sleep(delay)
+            delay = min(delay * 1.5, 0.25)
+
+    def wait_window(self, title, alone=True, timeout=WAIT_SECONDS):
+        """Waits until a window with this title is shown (and, when alone, is the only
+        window of the program shown) and returns it."""
+        def found():
+            shown = self.windows()
+            match = [w for w in shown if w.name == title]
+            if len(match) == 1 and (not alone or len(shown) == 1):
+                return match[0]
+            return None
+        return self.wait_for(found, "window %r%s" % (title, " alone" if alone else ""), timeout)
+
+    def wait_windows(self, titles, timeout=WAIT_SECONDS):
+        """Waits until exactly these titles are shown."""
+        want = sorted(titles)
+        self.wait_for(lambda: self.titles() == want, "windows %r" % want, timeout)
+        return {w.name: w for w in self.windows()}
+
+    def wait_no_window(self, title, timeout=WAIT_SECONDS):
+        self.wait_for(lambda: all(w.name != title for w in self.windows()),
+                      "window %r to close" % title, timeout)
+
+    # -- input -----------------------------------------------------------
+
+    def click(self, window, tx, ty, button=1):
+        x, y = window.point(tx, ty)
+        self.xdo("mousemove", x, y, "click", button)
+
+    def click_rect(self, window, rect, button=1):
+        left, top, width, height = rect
+        self.click(window, left + width / 2, top + height / 2, button)
+
+    def key(self, *names):
+        self.xdo("key", "--delay", 30, *names)
+
+    def type_text(self, text):
+        self.xdo("type", "--delay", 40, text)
+
+    def drag(self, window, start, end, steps=12, button=1):
+        """Presses on start, moves to end in steps, releases there (client twips)."""
+        sx, sy = window.point(*start)
+        ex, ey = window.point(*end)
+        args = ["mousemove", sx, sy, "mousedown", button]
+        for i in range(1, steps + 1):
+            args += ["sleep", "0.01", "mousemove", sx + (ex - sx) * i // steps,
+                     sy + (ey - sy) * i // steps]
+        self.xdo(*args, "mouseup", button)
+
+    # -- what is on the screen ---------------------------------------------
+
+    def screenshot_root(self, window=None):
+        env = dict(os.environ, DISPLAY=self.display)
+        crop = ["-crop", "%dx%d+%d+%d" % (window.width, window.height, window.x, window.y)] \
+            if window else []
+        blob = subprocess.run(["import", "-silent", "-window", "root"] + crop
+                              + ["-depth", "8", "ppm:-"], env=env,
+                              capture_output=True, check=True, timeout=WAIT_SECONDS).stdout
+        return _parse_ppm(blob)
+
+    def screenshot(self, window):
+        """The client area of a window as shown on the screen."""
+        return self.screenshot_root(window)
+
+    def settled_screenshot(self, window, timeout=WAIT_SECONDS):
+        """A screenshot taken once two in a row agree, so that painting has finished."""
+        last = [None]
+
+        def same():
+            shot = self.screenshot(window)
+            if last[0] is not None and last[0].data == shot.data:
+                return shot
+            last[0] = shot
+            return None
+        return self.wait_for(same, "window %r to finish painting" % window.name, timeout)
+
+
+def run(main):
+    """Runs a scenario with an overall deadline and a readable failure."""
+    limit = int(os.environ.get("E2E_SCENARIO_SECONDS", "240"))
+
+    def expired(signum, frame):
+        raise Failure("the scenario took longer than %d s" % limit)
+    signal.signal(signal.SIGALRM, expired)
+    signal.signal(signal.SIGTERM, lambda s, f: sys.exit(1))
+    signal.alarm(limit)
+    try:
+        main()
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        sys.exit(1)
+    print("PASS")
