@@ -1,22 +1,18 @@
 #pragma once
 
-#include "toolkit/screen.h"
+#include "screens/common/resultscreen.h"
 
-// The four result screens of Test 1 (two, Three, Four, five): the mark's
-// picture, the pupil's name, the score and the mark sentence.
-class Test1ResultScreen : public toolkit::Screen {
+// The four result screens of Test 1 (two, Three, Four, five).
+class Test1ResultScreen : public ResultScreen {
     Q_OBJECT
 public:
     // name: "two", "Three", "Four" or "five".
     explicit Test1ResultScreen(const QString &name);
     static bool isResultScreen(const QString &name);
-    static toolkit::ScreenLayout layout(const QString &name);
 
-    // Fills the name and the score; runs at every showing, not only the first.
-    void formLoad() override;
-    void command1_Click();
-    void C1_Click();
+    // Back to the main menu with the score reset.
+    void command1_Click() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    int score() const override;
 };

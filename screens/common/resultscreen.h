@@ -1,0 +1,41 @@
+#pragma once
+
+#include "toolkit/screen.h"
+
+// What sets one result screen apart from the others: its size, its mark
+// sentence and picture, and where each control stands.
+struct ResultScreenTable {
+    const char *name;
+    int clientWidth;
+    int clientHeight;
+    const char *mark;
+    const char *smiley;
+    const char *smileyName;
+    const char *smileyDescription;
+    toolkit::ControlRect image, l1, label2, l2, label3, label1, c1, command1;
+};
+
+// A test's result screen: the mark's picture, the pupil's name, "Вы набрали" N
+// "балла (ов).", the mark sentence, and two buttons, "На главную страницу"
+// (command1, which each test resets its own way) and "Выход" (C1).
+class ResultScreen : public toolkit::Screen {
+    Q_OBJECT
+public:
+    struct Style {
+        const char *caption;
+        int c1Tab;
+        int command1Tab;
+    };
+
+    ResultScreen(const ResultScreenTable &table, const Style &style);
+    static toolkit::ScreenLayout layoutOf(const ResultScreenTable &table, const Style &style);
+
+    // Fills l1 with the pupil's name and l2 with the score; runs at every showing.
+    void formLoad() override;
+    virtual void command1_Click() = 0;
+    void C1_Click();
+
+protected:
+    virtual int score() const = 0;
+    void showEvent(QShowEvent *event) override;
+};
