@@ -43,6 +43,11 @@ QFont makeFont(const FontSpec &spec)
     font.setPixelSize(pointsToPixels(spec.pt));
     font.setBold(spec.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Comic Relief shares Comic Sans MS's design widths, but unhinted they run
+    // about 1 % wider than the hinted glyphs the layouts were drawn with, so
+    // texts that fill their labels would wrap one word early.
+    if (std::strcmp(spec.family, "MS Sans Serif") != 0)
+        font.setLetterSpacing(QFont::PercentageSpacing, 99.0);
     return font;
 }
 

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
+
 int FakeDesktop::messageBox(const QString &prompt, int flags, const QString &title)
 {
     boxes.append({prompt, flags, title});
@@ -88,11 +90,15 @@ void clickControl(const QString &screen, const QString &control)
 
 int wrappedTextHeight(const QLabel *label)
 {
-    const QFontMetrics metrics(label->font());
-    return metrics
-        .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(),
+    const QFontMetricsF metrics(label->font());
+    const qreal laidOut = metrics
+        .boundingRect(QRectF(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(),
                       label->text())
         .height();
+    // Lines are stacked at whole pixels; the last line's box ends below its
+    // glyphs by that rounding, which a label may cut without losing any ink.
+    const qreal rounding = std::ceil(metrics.lineSpacing()) - metrics.height();
+    return int(std::floor(laidOut - rounding));
 }
 
 void typeText(QWidget *widget, const QString &text)

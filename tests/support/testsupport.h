@@ -59,7 +59,8 @@ void prepareTestApplication();
 
 class QLabel;
 // Height in pixels that the label's text needs when wrapped at the label's
-// width with its own font; compare with label->height() to see that no line is cut.
+// width with its own font, down to the last line's glyphs; compare with
+// label->height() to see that no line is cut.
 int wrappedTextHeight(const QLabel *label);
 
 // Types text into a widget with real key events, one character at a time;

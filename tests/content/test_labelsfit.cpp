@@ -1,0 +1,79 @@
+// No screen cuts its texts: every label's text, wrapped at the label's width
+// with its own font, stays inside the label and inside the window.
+
+#include "support/testsupport.h"
+
+#include "app/screenregistry.h"
+#include "toolkit/screen.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTextLayout>
+
+// Up to this many pixels may be clipped from a line's edges: the lowest rows of
+// a line's descent and a glyph's side bearing hold no ink in this font.
+constexpr int kSlack = 2;
+
+class LabelsFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void labelTextIsWhole_data();
+    void labelTextIsWhole();
+};
+
+void LabelsFitTest::labelTextIsWhole_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    ProgramFixture program;
+    for (const QString &name : ScreenRegistry::names()) {
+        for (const toolkit::ControlSpec &spec : program.screen(name)->layout().controls) {
+            if (spec.kind == toolkit::ControlKind::Label && *spec.text)
+                QTest::addRow("%s.%s", qPrintable(name), spec.name) << name << QString::fromUtf8(spec.name);
+        }
+    }
+}
+
+void LabelsFitTest::labelTextIsWhole()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+
+    ProgramFixture program;
+    const toolkit::Screen *window = program.screen(screen);
+    QLabel *text = window->label(label);
+    QVERIFY(text);
+    // Line breaks at the very end only add empty lines, which the label may cut.
+    QString content = text->text();
+    while (content.endsWith(QLatin1Char('\n')))
+        content.chop(1);
+    text->setText(content);
+
+    const QRect inWindow = QRect(text->mapTo(window, QPoint(0, 0)), text->size()) & window->rect();
+    QVERIFY2(wrappedTextHeight(text) <= inWindow.bottom() - text->mapTo(window, QPoint(0, 0)).y() + 1 + kSlack,
+             qPrintable(QString("needs %1 px, shows %2").arg(wrappedTextHeight(text)).arg(inWindow.height())));
+
+    // Each line, placed as the label aligns it, lies within the window's width.
+    const int left = text->mapTo(window, QPoint(0, 0)).x();
+    for (const QString &paragraph : content.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, text->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(text->width());
+            const qreal width = line.naturalTextWidth();
+            const qreal start = left + ((text->alignment() & Qt::AlignHCenter) ? (text->width() - width) / 2 : 0);
+            QVERIFY2(start >= -kSlack && start + width <= window->width() + kSlack,
+                     qPrintable(QString("line \"%1\" spans %2..%3 of %4 px")
+                                    .arg(paragraph.mid(line.textStart(), line.textLength()))
+                                    .arg(start).arg(start + width).arg(window->width())));
+            QVERIFY2(width <= text->width() + 0.5, qPrintable(paragraph));
+        }
+        layout.endLayout();
+    }
+}
+
+QTEST_MAIN(LabelsFitTest)
+#include "test_labelsfit.moc"
