@@ -1,0 +1,556 @@
+// Random but legal use of the whole program: clicks anywhere on the shown
+// screen, drags on the Test 2 board, typing, keys, the close box and answers to
+// message boxes, all chosen from one seed. After every action the rules that
+// must always hold are checked.
+//
+// SOAK_SEED=N reproduces a run, SOAK_ACTIONS=N sets how many actions it takes.
+
+#include "support/testsupport.h"
+
+#include "app/screenregistry.h"
+#include "app/sharedstate.h"
+#include "toolkit/formpicture.h"
+#include "toolkit/screen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <random>
+
+namespace {
+
+const QString kExitTitle = QStringLiteral("Выход из программы");
+const QString kErrorTitle = QStringLiteral("Ошибка!");
+
+// Answers every message box at random and watches how the program may end:
+// only by OK in the exit confirmation, from within that same handler.
+class SoakDesktop : public toolkit::Desktop {
+public:
+    explicit SoakDesktop(std::mt19937_64 &rng)
+        : m_rng(rng)
+    {
+    }
+
+    int messageBox(const QString &prompt, int flags, const QString &title) override
+    {
+        ++boxes;
+        int answer = toolkit::IdOk;
+        if (title == kExitTitle) {
+            if (prompt != QStringLiteral("Вы уверены?") || flags != 17)
+                fault = QStringLiteral("exit confirmation with prompt %1, flags %2").arg(prompt).arg(flags);
+            // Mostly Cancel, so that a run goes on long enough to reach everything.
+            answer = std::uniform_int_distribution<int>(0, 99)(m_rng) < 12 ? toolkit::IdOk
+                                                                            : toolkit::IdCancel;
+            exitAsked = true;
+            exitAccepted = answer == toolkit::IdOk;
+            m_endAllowed = exitAccepted;
+        } else if (title == kErrorTitle) {
+            if (flags != 48)
+                fault = QStringLiteral("error box with flags %1").arg(flags);
+            errorShown = true;
+            m_endAllowed = false;
+        } else {
+            fault = QStringLiteral("unexpected message box %1: %2").arg(title, prompt);
+        }
+        return answer;
+    }
+
+    void endProgram() override
+    {
+        if (!m_endAllowed)
+            fault = QStringLiteral("the program ended without an accepted exit confirmation");
+        m_endAllowed = false;
+        ++endCalls;
+    }
+
+    // Before each action.
+    void beginAction()
+    {
+        exitAsked = exitAccepted = errorShown = false;
+        m_endAllowed = false;
+    }
+
+    int boxes = 0;
+    int endCalls = 0;
+    bool exitAsked = false;
+    bool exitAccepted = false;
+    bool errorShown = false;
+    QString fault;
+
+private:
+    std::mt19937_64 &m_rng;
+    bool m_endAllowed = false;
+};
+
+const QStringList kTest1Results = {"two", "Three", "Four", "five"};
+const QStringList kTest2Results = {"two2", "three2", "four2", "five2"};
+
+// Which scores each result screen may show.
+bool scoreFits(const QString &screen, int score)
+{
+    if (screen == "two") return score >= 0 && score <= 3;
+    if (screen == "Three") return score == 4;
+    if (screen == "Four") return score == 5 || score == 6;
+    if (screen == "five") return score == 7;
+    if (screen == "two2") return score >= -2 && score <= 6;
+    if (screen == "three2") return score == 7 || score == 8;
+    if (screen == "four2") return score == 9 || score == 10;
+    if (screen == "five2") return score == 11 || score == 12;
+    return false;
+}
+
+// Drags released outside the window are part of the game, and Qt's test library
+// warns about each such event; the offscreen platform warns that it cannot
+// raise windows or grab the keyboard.
+QtMessageHandler previousHandler = nullptr;
+void quietOutsideWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message.contains(QLatin1String("occurs outside target window"))
+            || message.startsWith(QLatin1String("This plugin does not support"))))
+        return;
+    previousHandler(type, context, message);
+}
+
+class Soak {
+public:
+    explicit Soak(quint64 seed)
+        : m_rng(seed)
+        , m_desktop(m_rng)
+    {
+    }
+
+    ~Soak() { m_program.reset(); }
+
+    // Runs the actions; returns the first broken rule, or an empty text.
+    QString run(int actions)
+    {
+        startRun();
+        QString fault = check(QStringLiteral("start-up"));
+        for (m_action = 1; fault.isEmpty() && m_action <= actions; ++m_action) {
+            m_desktop.beginAction();
+            const QString before = currentScreenName();
+            const QString what = act();
+            remember(what);
+            fault = check(before);
+            if (fault.isEmpty() && m_desktop.exitAccepted) {
+                // The pupil ended the program: a new run starts.
+                ++m_runs;
+                startRun();
+                fault = check(QStringLiteral("start-up"));
+            }
+        }
+        return fault.isEmpty() ? fault : fault + QStringLiteral("\nlast actions:\n") + history();
+    }
+
+    int runs() const { return m_runs; }
+    int registrations() const { return m_registrations; }
+    const QSet<QString> &screensSeen() const { return m_everSeen; }
+
+private:
+    int random(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+    bool chance(int percent) { return random(0, 99) < percent; }
+
+    void startRun()
+    {
+        m_program.reset();
+        m_program = std::make_unique<ProgramFixture>();
+        toolkit::setDesktop(&m_desktop);
+        m_desktop.beginAction();
+        m_desktop.endCalls = 0;
+        m_seen.clear();
+        m_registered = false;
+        m_name.clear();
+        // Some pupils know the answers, so that every result screen is reached.
+        m_skill = std::array<int, 4>{0, 25, 50, 90}[std::size_t(random(0, 3))];
+        m_program->start();
+    }
+
+    toolkit::Screen *currentScreen() const
+    {
+        const QStringList shown = visibleScreens();
+        return shown.size() == 1 ? ScreenRegistry::instance().existing(shown.front()) : nullptr;
+    }
+
+    QString currentScreenName() const
+    {
+        toolkit::Screen *screen = currentScreen();
+        return screen ? screen->screenName() : QString();
+    }
+
+    QPoint randomPointIn(const QRect &rect)
+    {
+        return QPoint(random(rect.left(), rect.right()), random(rect.top(), rect.bottom()));
+    }
+
+    Qt::MouseButton randomButton()
+    {
+        const int r = random(0, 9);
+        return r < 7 ? Qt::LeftButton : r < 9 ? Qt::RightButton : Qt::MiddleButton;
+    }
+
+    QString act()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return actOnPopup(popup);
+        toolkit::Screen *screen = currentScreen();
+        if (!screen)
+            return QStringLiteral("nothing to act on");
+        const int r = random(0, 99);
+        if (screen->screenName() == QLatin1String("Test2") && r < 35)
+            return chance(m_skill) ? dragKnowingly(screen) : drag(screen);
+        if (screen->screenName() == QLatin1String("test1") && chance(m_skill))
+            return answerKnowingly(screen);
+        if (r < 75)
+            return click(screen);
+        if (r < 85)
+            return type(screen);
+        if (r < 98)
+            return key(screen);
+        screen->close();
+        return QStringLiteral("close box of %1").arg(screen->screenName());
+    }
+
+    QString click(toolkit::Screen *screen)
+    {
+        const QPoint at = randomPointIn(screen->rect());
+        const Qt::MouseButton button = randomButton();
+        QWidget *under = screen->childAt(at);
+        const QString target = under ? under->objectName() : QString();
+        QTest::mouseClick(screen->windowHandle(), button, {}, at);
+        return QStringLiteral("click %1 on %2 at %3,%4 (%5)")
+            .arg(int(button)).arg(screen->screenName()).arg(at.x()).arg(at.y()).arg(target);
+    }
+
+    QString drag(toolkit::Screen *board)
+    {
+        const auto pictures = board->findChildren<toolkit::FormPicture *>();
+        if (pictures.isEmpty())
+            return click(board);
+        toolkit::FormPicture *picture = pictures.at(random(0, int(pictures.size()) - 1));
+        QWindow *window = board->windowHandle();
+        const QPoint from = randomPointIn(picture->geometry());
+        const QRect around = board->rect().adjusted(-40, -40, 40, 40);
+        const QPoint to = chance(85) ? randomPointIn(board->rect()) : randomPointIn(around);
+        const Qt::MouseButton button = randomButton();
+        QTest::mousePress(window, button, {}, from);
+        const int steps = random(0, 5);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(window, from + (to - from) * i / (steps + 1));
+        QTest::mouseRelease(window, button, {}, to);
+        return QStringLiteral("drag %1 with %2 from %3,%4 to %5,%6")
+            .arg(picture->objectName()).arg(int(button)).arg(from.x()).arg(from.y())
+            .arg(to.x()).arg(to.y());
+    }
+
+    // A pupil who knows Test 1 clicks an answer of the key not given yet.
+    QString answerKnowingly(toolkit::Screen *test1)
+    {
+        static const char *const key[] = {
+            "Option4", "Check2", "Check6", "Check18", "Check17", "Check26", "Check37", "Check40",
+            "Check43", "Check48", "Option20", "Option41", "Option29", "Option51", "Option11",
+            "Option46", "Option22",
+        };
+        QList<QAbstractButton *> open;
+        for (const char *name : key) {
+            auto *answer = qobject_cast<QAbstractButton *>(test1->control(QString::fromLatin1(name)));
+            if (answer && !answer->isChecked())
+                open << answer;
+        }
+        QWidget *target = open.isEmpty() ? test1->control(QStringLiteral("command1"))
+                                         : open.at(random(0, int(open.size()) - 1));
+        if (!target)
+            return click(test1);
+        const QPoint at = target->mapTo(test1, QPoint(std::min(8, target->width() / 2),
+                                                      target->height() / 2));
+        QTest::mouseClick(test1->windowHandle(), Qt::LeftButton, {}, at);
+        return QStringLiteral("answer %1 at %2,%3").arg(target->objectName()).arg(at.x()).arg(at.y());
+    }
+
+    // A pupil who knows Test 2 drags a picture that is not yet where it belongs
+    // into the band of its class, or the processor and the memory back into the
+    // palette; with every picture in place they press "Результат".
+    QString dragKnowingly(toolkit::Screen *board)
+    {
+        // Bands in twips: input, output, storage, transfer; then the palette.
+        static const QRect bands[] = {{3300, 0, 9000, 3100}, {3300, 3140, 9000, 3200},
+                                      {3300, 6380, 9000, 3440}, {3300, 9860, 9000, 2900},
+                                      {12500, 0, 4000, 12700}};
+        const auto bandOf = [](int tag) {
+            switch (tag) {
+            case 1: case 2: case 4: case 11: return 0;
+            case 3: case 7: return 1;
+            case 10: case 12: return 2;
+            case 6: case 9: return 3;
+            default: return 4;
+            }
+        };
+        QList<toolkit::FormPicture *> misplaced;
+        for (toolkit::FormPicture *picture : board->findChildren<toolkit::FormPicture *>()) {
+            const QRect band = bands[bandOf(picture->tag())];
+            if (!band.contains(QPoint(int(picture->left()), int(picture->top()))))
+                misplaced << picture;
+        }
+        QWindow *window = board->windowHandle();
+        if (misplaced.isEmpty()) {
+            QWidget *result = board->control(QStringLiteral("Command13"));
+            if (!result)
+                return click(board);
+            QTest::mouseClick(window, Qt::LeftButton, {}, result->geometry().center());
+            return QStringLiteral("Результат on a finished board");
+        }
+        toolkit::FormPicture *picture = misplaced.at(random(0, int(misplaced.size()) - 1));
+        const QRect twips = bands[bandOf(picture->tag())];
+        const QPoint to = randomPointIn(QRect(twips.topLeft() / 15, twips.size() / 15));
+        const QPoint from = randomPointIn(picture->geometry());
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, (from + to) / 2);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        return QStringLiteral("drag %1 where it belongs, to %2,%3")
+            .arg(picture->objectName()).arg(to.x()).arg(to.y());
+    }
+
+    QString randomText()
+    {
+        static const QString pool = QStringLiteral(
+            "abcxyzABCXYZ0123456789 .,-_!?<>&\"'абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВЖЯ");
+        static const char32_t extra[] = {U'😀', U'\u05D0', U'\u202E', U'\u0301', U'\u00A0'};
+        QString text;
+        const int length = random(1, 12);
+        for (int i = 0; i < length; ++i) {
+            if (chance(5))
+                text += QString::fromUcs4(&extra[random(0, 4)], 1);
+            else
+                text += pool.at(random(0, int(pool.size()) - 1));
+        }
+        return text;
+    }
+
+    static Qt::Key keyOf(const QString &character)
+    {
+        const QChar c = character.at(0);
+        if (c == QLatin1Char(' '))
+            return Qt::Key_Space;
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+            return Qt::Key(c.toUpper().unicode());
+        return Qt::Key_unknown;
+    }
+
+    QString type(toolkit::Screen *screen)
+    {
+        const QString text = randomText();
+        QWindow *window = screen->windowHandle();
+        const QList<uint> points = text.toUcs4();
+        for (uint point : points) {
+            const char32_t code = char32_t(point);
+            const QString character = QString::fromUcs4(&code, 1);
+            QTest::sendKeyEvent(QTest::Click, window, keyOf(character), character, Qt::NoModifier);
+            if (QApplication::activePopupWidget() || currentScreen() != screen)
+                break;
+        }
+        QWidget *focus = screen->focusWidget();
+        return QStringLiteral("type \"%1\" on %2 into %3")
+            .arg(text, screen->screenName(), focus ? focus->objectName() : QString());
+    }
+
+    QString key(toolkit::Screen *screen)
+    {
+        static const struct {
+            Qt::Key key;
+            const char *text;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            {Qt::Key_Tab, "\t", Qt::NoModifier},     {Qt::Key_Backtab, "", Qt::ShiftModifier},
+            {Qt::Key_Space, " ", Qt::NoModifier},    {Qt::Key_Return, "\r", Qt::NoModifier},
+            {Qt::Key_Enter, "\r", Qt::KeypadModifier}, {Qt::Key_Escape, "", Qt::NoModifier},
+            {Qt::Key_Up, "", Qt::NoModifier},        {Qt::Key_Down, "", Qt::NoModifier},
+            {Qt::Key_Left, "", Qt::NoModifier},      {Qt::Key_Right, "", Qt::NoModifier},
+            {Qt::Key_Backspace, "\b", Qt::NoModifier}, {Qt::Key_Delete, "", Qt::NoModifier},
+            {Qt::Key_F4, "", Qt::NoModifier},        {Qt::Key_Down, "", Qt::AltModifier},
+        };
+        const auto &k = keys[random(0, int(std::size(keys)) - 1)];
+        QWidget *focus = screen->focusWidget();
+        const QString focusName = focus ? focus->objectName() : QString();
+        QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), k.key, QString::fromLatin1(k.text),
+                            k.modifiers);
+        return QStringLiteral("key %1 on %2 at %3").arg(int(k.key), 0, 16).arg(screen->screenName(), focusName);
+    }
+
+    QString actOnPopup(QWidget *popup)
+    {
+        const int r = random(0, 9);
+        if (r < 6) {
+            const QPoint at = randomPointIn(popup->rect());
+            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
+            return QStringLiteral("click in the open list at %1,%2").arg(at.x()).arg(at.y());
+        }
+        if (r < 8) {
+            const Qt::Key k = r == 6 ? Qt::Key_Escape : Qt::Key_Down;
+            QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), k, QString(), Qt::NoModifier);
+            return QStringLiteral("key %1 in the open list").arg(int(k), 0, 16);
+        }
+        toolkit::Screen *screen = currentScreen();
+        if (!screen) {
+            QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), Qt::Key_Escape, QString(),
+                                Qt::NoModifier);
+            return QStringLiteral("Escape in the open list");
+        }
+        return QStringLiteral("outside the open list: ") + click(screen);
+    }
+
+    // The rules that hold after every action.
+    QString check(const QString &before)
+    {
+        if (!m_desktop.fault.isEmpty())
+            return m_desktop.fault;
+        ScreenRegistry &registry = ScreenRegistry::instance();
+
+        const QStringList shown = visibleScreens();
+        if (shown.size() != 1)
+            return QStringLiteral("visible screens: [%1]").arg(shown.join(QLatin1String(", ")));
+        const QString now = shown.front();
+
+        for (const QString &name : ScreenRegistry::names()) {
+            toolkit::Screen *screen = registry.existing(name);
+            if (registry.creations(name) > 1)
+                return QStringLiteral("%1 created %2 times").arg(name).arg(registry.creations(name));
+            if (m_seen.contains(name)) {
+                if (!m_seen.value(name) || m_seen.value(name) != screen)
+                    return QStringLiteral("%1 was destroyed or replaced").arg(name);
+            } else if (screen) {
+                m_seen.insert(name, screen);
+                m_everSeen.insert(name);
+            }
+        }
+
+        // Registration: the name is stored once, exactly as typed, and f0 never returns.
+        toolkit::Screen *f0 = registry.existing(QStringLiteral("f0"));
+        if (!m_registered && now != QLatin1String("f0")) {
+            m_registered = true;
+            ++m_registrations;
+            m_name = f0 ? f0->textBox(QStringLiteral("Text1"))->text() : QString();
+            if (now != QLatin1String("f1"))
+                return QStringLiteral("registration led to %1").arg(now);
+        }
+        if (m_registered && now == QLatin1String("f0"))
+            return QStringLiteral("the registration screen came back");
+        if (shared().PupilName != (m_registered ? m_name : QString()))
+            return QStringLiteral("PupilName is \"%1\", expected \"%2\"").arg(shared().PupilName, m_name);
+        if (m_desktop.errorShown && now != QLatin1String("f0"))
+            return QStringLiteral("an error box outside registration");
+
+        // Scores and what the result screens show.
+        const int score1 = shared().Test1Score;
+        const int score2 = shared().Test2Score;
+        if (now == QLatin1String("f1") && (score1 != 0 || score2 != 0))
+            return QStringLiteral("main menu with scores %1 and %2").arg(score1).arg(score2);
+        if (kTest1Results.contains(now) || kTest2Results.contains(now)) {
+            const int score = kTest1Results.contains(now) ? score1 : score2;
+            if (!scoreFits(now, score))
+                return QStringLiteral("%1 shows score %2").arg(now).arg(score);
+            toolkit::Screen *result = registry.existing(now);
+            if (result->label(QStringLiteral("l1"))->text() != shared().PupilName
+                || result->label(QStringLiteral("l2"))->text() != QString::number(score))
+                return QStringLiteral("%1 shows \"%2\" \"%3\"")
+                    .arg(now, result->label(QStringLiteral("l1"))->text(),
+                         result->label(QStringLiteral("l2"))->text());
+        }
+
+        if (toolkit::Screen *board = registry.existing(QStringLiteral("Test2"))) {
+            for (const toolkit::FormPicture *picture : board->findChildren<toolkit::FormPicture *>())
+                if (!std::isfinite(picture->left()) || !std::isfinite(picture->top()))
+                    return QStringLiteral("%1 at %2,%3").arg(picture->objectName())
+                        .arg(picture->left()).arg(picture->top());
+        }
+
+        // The exit confirmation: OK ends at once, Cancel leaves the same screen.
+        if (m_desktop.exitAccepted && m_desktop.endCalls != 1)
+            return QStringLiteral("OK in the exit confirmation did not end the program");
+        if (!m_desktop.exitAccepted && m_desktop.endCalls != 0)
+            return QStringLiteral("the program ended");
+        if (m_desktop.exitAsked && !m_desktop.exitAccepted && now != before)
+            return QStringLiteral("Cancel in the exit confirmation left %1 for %2").arg(before, now);
+        return QString();
+    }
+
+    void remember(const QString &what)
+    {
+        m_history.push_back(QStringLiteral("#%1 %2").arg(m_action).arg(what));
+        if (m_history.size() > 25)
+            m_history.pop_front();
+    }
+
+    QString history() const
+    {
+        QStringList lines(m_history.begin(), m_history.end());
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    std::mt19937_64 m_rng;
+    SoakDesktop m_desktop;
+    std::unique_ptr<ProgramFixture> m_program;
+    QHash<QString, QPointer<toolkit::Screen>> m_seen;
+    QSet<QString> m_everSeen;
+    bool m_registered = false;
+    QString m_name;
+    int m_action = 0;
+    int m_runs = 0;
+    int m_registrations = 0;
+    int m_skill = 0; // how often the pupil of this run acts on what they know, in percent
+    std::deque<QString> m_history;
+};
+
+quint64 seedFromEnvironment()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("SOAK_SEED").toULongLong(&ok);
+    return ok ? seed : quint64(QDateTime::currentMSecsSinceEpoch());
+}
+
+int actionsFromEnvironment()
+{
+    bool ok = false;
+    const int actions = qEnvironmentVariable("SOAK_ACTIONS").toInt(&ok);
+    return ok && actions > 0 ? actions : 10000;
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomUse();
+};
+
+void SoakTest::randomUse()
+{
+    prepareTestApplication();
+    previousHandler = qInstallMessageHandler(quietOutsideWarnings);
+    const quint64 seed = seedFromEnvironment();
+    const int actions = actionsFromEnvironment();
+    qInfo("soak: seed %llu, %d actions (SOAK_SEED=%llu SOAK_ACTIONS=%d reproduces this run)",
+          seed, actions, seed, actions);
+
+    Soak soak(seed);
+    const QString fault = soak.run(actions);
+    QStringList reached(soak.screensSeen().begin(), soak.screensSeen().end());
+    reached.sort();
+    qInfo("soak: %d runs ended by the pupil, %d registrations, %lld screens reached: %s",
+          soak.runs(), soak.registrations(), qint64(reached.size()),
+          qPrintable(reached.join(QLatin1Char(' '))));
+    qInstallMessageHandler(previousHandler);
+    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault));
+}
+
+QTEST_MAIN(SoakTest)
+#include "test_soak.moc"
