@@ -355,11 +355,87 @@ def scenario_test2(program):
         exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
 
 
+def scenario_quiet(program):
+    """A whole session under strace with HOME and the XDG folders in an empty
+    folder: afterwards the folder is as it was and no network socket was opened."""
+    with tempfile.TemporaryDirectory(prefix="e2e-quiet-") as scratch:
+        home = os.path.join(scratch, "home")
+        os.mkdir(home)
+        log = os.path.join(scratch, "strace.log")
+        wrapper = ["strace", "-f", "-qq", "-o", log, "-e",
+                   "trace=socket,connect,open,openat,creat,mkdir,mkdirat,rename,renameat,"
+                   "renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate"]
+        with Desktop(program, home=home, wrapper=wrapper) as d:
+            d.launch()
+            before = snapshot(home)
+            f1 = register(d, "Quiet Pupil")
+            category = CATEGORIES[0]
+            d.click_rect(f1, category["button"])
+            menu = d.wait_window(category["title"])
+            d.click_rect(menu, category["device"])
+            device = d.wait_window(category["device_title"])
+            d.click_rect(device, category["back"])
+            menu = d.wait_window(category["title"])
+            d.click_rect(menu, category["main"])
+            f1 = d.wait_window(MAIN_MENU)
+            d.click_rect(f1, F1_TEST1)
+            d.click_rect(d.wait_window("Тест 1"), T1_RESULT)
+            screen, _, _ = result_screen(d, "Отметка", TEST1_RESULTS)
+            d.click_rect(screen, (3240, 6720, 1695, 855))
+            f1 = d.wait_window(MAIN_MENU)
+            d.click_rect(f1, F1_TEST2)
+            board = d.wait_window("Тест2")
+            d.drag(board, centre(T2_HOME["клавиатура"]), (3600, 300))
+            d.click_rect(board, T2_RESULT)
+            screen, _, _ = result_screen(d, None, TEST2_RESULTS)
+            exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
+            after = snapshot(home)
+        check(after == before, "the program left files behind: %s" % sorted(set(after) - set(before)))
+        with open(log, encoding="utf-8", errors="replace") as f:
+            calls = f.read().splitlines()
+        network = [c for c in calls if ("AF_INET" in c) and ("socket(" in c or "connect(" in c)]
+        check(not network, "network sockets:\n" + "\n".join(network))
+        writes = [c for c in calls if writes_file(c)]
+        check(not writes, "files written:\n" + "\n".join(writes))
+
+
+def snapshot(folder):
+    """Every path under a folder with its size."""
+    found = {}
+    for root, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            path = os.path.join(root, name)
+            found[os.path.relpath(path, folder)] = os.path.getsize(path) if name in files else None
+    return found
+
+
+# Where a program may write without leaving anything behind: devices, its own
+# process information and the X server's socket.
+HARMLESS = ("/dev/", "/proc/", "/sys/")
+
+
+def writes_file(call):
+    """Whether one strace line creates, changes or removes a file."""
+    name = call.split("(", 1)[0].split()[-1] if "(" in call else ""
+    if name in ("creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "unlink",
+                "unlinkat", "link", "linkat", "symlink", "symlinkat", "truncate"):
+        return "= -1" not in call
+    if name in ("open", "openat"):
+        if not any(flag in call for flag in ("O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC")):
+            return False
+        if "= -1" in call:
+            return False
+        path = call.split('"')[1] if '"' in call else ""
+        return not path.startswith(HARMLESS)
+    return False
+
+
 SCENARIOS = {
     "registration": scenario_registration,
     "menus": scenario_menus,
     "test1": scenario_test1,
     "test2": scenario_test2,
+    "quiet": scenario_quiet,
 }
 
 
