@@ -1,5 +1,7 @@
 #include "toolkit/pictures.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace toolkit {
@@ -15,8 +17,17 @@ QPixmap loadPicture(const QString &asset)
     auto it = cache.constFind(asset);
     if (it != cache.constEnd())
         return *it;
-    // QPixmap's file loader looks for the "@2x" variant itself.
-    QPixmap pixmap(pictureResourcePath(asset));
+    // QPixmap loads exactly the file it is named, so the high-density render is
+    // chosen here; its "@2x" name makes the reader mark it with ratio 2.
+    const QString path = pictureResourcePath(asset);
+    QString chosen = path;
+    if (qApp->devicePixelRatio() > 1.0) {
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        if (QFile::exists(doubled))
+            chosen = doubled;
+    }
+    QPixmap pixmap(chosen);
     cache.insert(asset, pixmap);
     return pixmap;
 }

@@ -46,9 +46,6 @@ void HighDpiTest::pictureUsesDoubleRender()
     QVERIFY(picture);
     const QPixmap pixmap = picture->pixmap();
     QVERIFY(!pixmap.isNull());
-    // QPixmap's file loader takes the very file it is named, so toolkit::loadPicture
-    // still hands out the plain render; remove this line once it picks "@2x".
-    QEXPECT_FAIL("", "loadPicture does not pick the @2x render yet", Abort);
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
     QCOMPARE(pixmap.size(), layoutSize * 2);
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), layoutSize);
