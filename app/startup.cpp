@@ -6,6 +6,7 @@
 #include "toolkit/screen.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -28,6 +29,11 @@ void prepareApplication(QApplication &app)
     pal.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(pal);
     app.setFont(toolkit::makeFont(toolkit::kSansSerif12));
+
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/computer-architecture.png").arg(size));
+    app.setWindowIcon(icon);
 
     // Screens are only ever hidden; the program ends only through the exit
     // confirmation, which the close box of every screen runs as well.
