@@ -1,8 +1,11 @@
 // screen-dump OUTDIR: builds every screen offscreen through the registry and
 // writes OUTDIR/NAME.png (the client area as the pupil sees it) and
 // OUTDIR/screens.json (every screen's window and controls, in layout units).
+// The result screens are shown for a sample pupil, "Иванов Иван", with a score
+// that earns their mark.
 
 #include "app/screenregistry.h"
+#include "app/sharedstate.h"
 #include "app/startup.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
@@ -96,6 +99,27 @@ QJsonObject screenEntry(const Screen &screen)
     };
 }
 
+// The result screens show a sample pupil with a score that earns their mark,
+// as a pupil would see them.
+const struct {
+    const char *screen;
+    int score;
+} kSampleScores[] = {
+    {"two", 3}, {"Three", 4}, {"Four", 5}, {"five", 7},
+    {"two2", 5}, {"three2", 8}, {"four2", 10}, {"five2", 12},
+};
+
+void prepareSample(const QString &screen)
+{
+    for (const auto &sample : kSampleScores) {
+        if (screen == QLatin1String(sample.screen)) {
+            shared().PupilName = QStringLiteral("Иванов Иван");
+            shared().Test1Score = qint16(sample.score);
+            shared().Test2Score = sample.score;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,6 +141,7 @@ int main(int argc, char *argv[])
     QJsonArray screens;
     ScreenRegistry &registry = ScreenRegistry::instance();
     for (const QString &name : ScreenRegistry::names()) {
+        prepareSample(name);
         Screen *screen = registry.screen(name);
         screen->hide();
         screen->ensurePolished();
