@@ -93,8 +93,8 @@ rm -f "$out"/*.png
     echo
     echo "All ${#dumped[@]} screens of the program as a pupil first sees them, written by"
     echo "\`tools/gallery.sh\` with \`screen-dump\`. Each heading gives the screen's name and,"
-    echo "in quotes, its window title. The result screens are shown as they are built, before"
-    echo "a test has filled in the pupil's name and score."
+    echo "in quotes, its window title. The result screens show a sample pupil, Иванов Иван,"
+    echo "with a score that earns their mark."
     declare -A listed
     while IFS= read -r row; do
         [[ -n $row ]] || continue
