@@ -1,27 +1,47 @@
-# make run   installs what is missing, builds, starts the program
-# make test  the same set-up, then the whole test suite
+# make run    installs what is missing, builds, starts the program
+# make test   the same set-up, then the whole test suite twice: in build/, and
+#             in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
+# make bench  the benchmarks (figures only; nothing passes or fails)
 
 BUILD      ?= build
+ASAN_BUILD ?= build-asan
 JOBS       ?= 2
 BUILD_TYPE ?= RelWithDebInfo
 
-# Debian 12 packages the build, the tests and the tools need.
+# Debian 12 packages the build, the tests and the tools need: the end-to-end
+# tests run the program in Xvfb, drive it with xdotool, read the screen with
+# ImageMagick's import and watch it with strace.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
-            libqt6svg6 xvfb xdotool x11-utils xauth strace fonts-dejavu-core
+            libqt6svg6 xvfb xdotool x11-utils xauth strace imagemagick python3 \
+            fonts-dejavu-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps clean screens
+# Sanitizer settings for the suite in $(ASAN_BUILD): every finding fails the
+# test that made it, leaks included.
+SANITIZER_ENV := \
+    ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: run test test-asan build build-asan deps clean screens bench
 
 run: build
 	./$(BUILD)/computer-architecture
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	$(MAKE) test-asan
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD) -j$(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 deps:
 	@missing=""; \
@@ -38,5 +58,8 @@ deps:
 screens: build
 	./$(BUILD)/screen-dump out/screens
 
+bench: build
+	bench/run-benchmarks.sh $(BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -154,7 +154,7 @@ class Desktop:
         self.app = None
         self.display = None
         self._tmp = None
-        self._deadline_set = False
+        self._log = None
 
     # -- set-up and tear-down --------------------------------------------
 
@@ -219,9 +219,17 @@ class Desktop:
 
     def launch(self):
         env = self.environment()
+        # In a sanitizer build: the program keeps every screen until it ends and
+        # leaves them to the system then, so a leak check at its end would list
+        # them all (the in-process tests, which tear the screens down, check
+        # leaks); and LeakSanitizer cannot work in a process under strace.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        # To a file, not a pipe: a program that writes much (a sanitizer's
+        # report at exit) would block on a full pipe nobody reads yet.
+        self._log = tempfile.TemporaryFile()
         self.app = subprocess.Popen(self.wrapper + [self.program], env=env,
-                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                    stdout=self._log, stderr=subprocess.STDOUT,
                                     preexec_fn=_die_with_parent)
         return self.app
 
@@ -244,7 +252,10 @@ class Desktop:
         return code
 
     def output(self):
-        return self.app.stdout.read().decode(errors="replace") if self.app.stdout else ""
+        if self._log is None:
+            return ""
+        self._log.seek(0)
+        return self._log.read().decode(errors="replace")
 
     # -- xdotool ---------------------------------------------------------
 
