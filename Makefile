@@ -2,11 +2,14 @@
 # make test   the same set-up, then the whole test suite twice: in build/, and
 #             in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench  the benchmarks (figures only; nothing passes or fails)
+# make soak   a long run of random use: SOAK_ACTIONS (100000) actions, seed
+#             SOAK_SEED (taken from the clock when not given)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= 2
 BUILD_TYPE ?= RelWithDebInfo
+SOAK_ACTIONS ?= 100000
 
 # Debian 12 packages the build, the tests and the tools need: the end-to-end
 # tests run the program in Xvfb, drive it with xdotool, read the screen with
@@ -23,7 +26,7 @@ SANITIZER_ENV := \
     ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan build build-asan deps clean screens bench
+.PHONY: run test test-asan build build-asan deps clean screens bench soak
 
 run: build
 	./$(BUILD)/computer-architecture
@@ -60,6 +63,9 @@ screens: build
 
 bench: build
 	bench/run-benchmarks.sh $(BUILD)
+
+soak: build
+	QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) ./$(BUILD)/tests/soak/test_soak
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

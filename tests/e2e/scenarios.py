@@ -51,7 +51,8 @@ def inside(rect):
 
 def error_box_dismissed(d, press):
     """Presses the registration button, expects the error box over the registration
-    screen, and closes it with Return."""
+    screen, closes it with the key given and returns the box's width, which follows
+    the length of its message."""
     f0 = d.wait_window(REGISTRATION)
     d.click_rect(f0, F0_START)
     boxes = d.wait_windows([REGISTRATION, ERROR])
@@ -61,25 +62,28 @@ def error_box_dismissed(d, press):
           "the error box is far from the registration screen: %r %r" % (box, f0))
     d.key(press)
     d.wait_window(REGISTRATION)
+    return box.width
 
 
 def register(d, name, with_errors=False):
     f0 = d.wait_window(REGISTRATION)
     check_size(f0, 3495, 3795)
     if with_errors:
-        # Everything empty.
-        error_box_dismissed(d, "Return")
+        # Everything empty: "Введите фамилию и имя."
+        no_name = error_box_dismissed(d, "Return")
     d.click(f0, *inside(F0_TEXT1))
     d.type_text(name)
     if with_errors:
-        # A name and no class.
-        error_box_dismissed(d, "Return")
+        # A name and no class: "Выберите ваш класс.", a message of another length.
+        no_class = error_box_dismissed(d, "Return")
+        check(no_class != no_name, "the same message for a missing name and a missing class")
     # The class number typed, the letter picked from the list with the keyboard.
     d.click(f0, *inside(F0_COMBO1))
     d.type_text("10")
     if with_errors:
         # A name and a number but no letter: the same message; Escape closes it too.
-        error_box_dismissed(d, "Escape")
+        check(error_box_dismissed(d, "Escape") == no_class,
+              "a missing letter gave another message than a missing number")
     d.click(f0, *inside(F0_COMBO2))
     d.key("Down")
     d.click_rect(f0, F0_START)
