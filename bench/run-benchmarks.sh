@@ -72,6 +72,6 @@ echo
 awk -v peak="$screens_peak" -v floor="$floor_peak" 'BEGIN {
     printf "Peak memory with every screen alive: %d KiB = floor + %.1f MiB (target: floor + 25 MiB at most)\n",
         peak, (peak - floor) / 1024 }'
-awk '/ ms / { gsub(" ms", ""); if ($3 >= 8) slow1 = slow1 " " $1; if ($5 >= 1) slow2 = slow2 " " $1 }
+awk '/ ms / && NF == 9 { gsub(" ms", ""); if ($3 >= 8) slow1 = slow1 " " $1; if ($5 >= 1) slow2 = slow2 " " $1 }
      END { print "First showings (drawn) at 8 ms or more:" (slow1 ? slow1 : " none");
            print "Later showings (drawn) at 1 ms or more:" (slow2 ? slow2 : " none") }' "$tmp/screens"
