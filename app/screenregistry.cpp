@@ -4,8 +4,9 @@
 
 ScreenRegistry &ScreenRegistry::instance()
 {
-    static ScreenRegistry registry;
-    return registry;
+    // Never destroyed: the screens live until the process ends.
+    static ScreenRegistry *registry = new ScreenRegistry;
+    return *registry;
 }
 
 bool ScreenRegistry::knows(const QString &name)

@@ -6,6 +6,7 @@
 #include "toolkit/formpicture.h"
 #include "toolkit/pictures.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -83,7 +84,10 @@ void Screen::build()
 {
     const WindowSpec &win = m_layout.window;
     setObjectName(QString::fromUtf8(win.name));
-    setWindowTitle(QString::fromUtf8(win.caption));
+    // Qt puts the application's name on a title bar whose title is empty; a
+    // blank keeps an empty caption empty.
+    const QString caption = QString::fromUtf8(win.caption);
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -263,6 +267,17 @@ void Screen::showEvent(QShowEvent *event)
             m_firstFocus->setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
+}
+
+// A hidden screen keeps its controls but not its pixels: the window's image
+// is dropped and painted afresh at the next showing, so 47 screens alive cost
+// only their widgets.
+void Screen::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(1, 1));
 }
 
 void Screen::closeEvent(QCloseEvent *event)
