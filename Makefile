@@ -2,6 +2,8 @@
 # make test   the same set-up, then the whole test suite twice: in build/, and
 #             in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench  the benchmarks (figures only; nothing passes or fails)
+# make package  the Debian package and a portable archive, in $(BUILD)/
+# make gallery  every screen as a PNG in docs/screens/ with its index
 # make soak   a long run of random use: SOAK_ACTIONS (100000) actions, seed
 #             SOAK_SEED (taken from the clock when not given)
 
@@ -16,7 +18,7 @@ SOAK_ACTIONS ?= 100000
 # ImageMagick's import and watch it with strace.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libqt6svg6 xvfb xdotool x11-utils xauth strace imagemagick python3 \
-            fonts-dejavu-core
+            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -26,7 +28,7 @@ SANITIZER_ENV := \
     ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan build build-asan deps clean screens bench soak
+.PHONY: run test test-asan build build-asan deps clean screens bench soak package gallery
 
 run: build
 	./$(BUILD)/computer-architecture
@@ -60,6 +62,12 @@ deps:
 # Every screen as a PNG plus screens.json, for review.
 screens: build
 	./$(BUILD)/screen-dump out/screens
+
+package: build
+	cmake --build $(BUILD) --target package
+
+gallery: build
+	tools/gallery.sh $(BUILD)
 
 bench: build
 	bench/run-benchmarks.sh $(BUILD)
