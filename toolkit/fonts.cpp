@@ -37,16 +37,16 @@ int pointsToPixels(double pt)
     return static_cast<int>(std::lround(pt * 96.0 / 72.0));
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &desc)
 {
-    QFont font(embeddedFamily(spec.family));
-    font.setPixelSize(pointsToPixels(spec.pt));
-    font.setBold(spec.bold);
+    QFont font(embeddedFamily(desc.family));
+    font.setPixelSize(pointsToPixels(desc.pt));
+    font.setBold(desc.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     // Comic Relief shares Comic Sans MS's design widths, but unhinted they run
     // about 1 % wider than the hinted glyphs the layouts were drawn with, so
     // texts that fill their labels would wrap one word early.
-    if (std::strcmp(spec.family, "MS Sans Serif") != 0)
+    if (std::strcmp(desc.family, "MS Sans Serif") != 0)
         font.setLetterSpacing(QFont::PercentageSpacing, 99.0);
     return font;
 }

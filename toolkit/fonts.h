@@ -29,6 +29,6 @@ QString embeddedFamily(const char *layoutFamily);
 // Sizes are points at 96 dpi whatever the screen reports: 14.25 pt is 19 px.
 int pointsToPixels(double pt);
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &desc);
 
 } // namespace toolkit

@@ -51,16 +51,16 @@ bool drawnOnSurface(ControlKind kind)
     return kind == ControlKind::Label || kind == ControlKind::Picture || kind == ControlKind::Line;
 }
 
-void applyColours(QWidget *widget, const ControlSpec &spec, QPalette::ColorRole backgroundRole)
+void applyColours(QWidget *widget, const ControlSpec &desc, QPalette::ColorRole backgroundRole)
 {
     QPalette pal = widget->palette();
-    if (spec.fg) {
-        pal.setColor(QPalette::WindowText, toQColor(*spec.fg));
-        pal.setColor(QPalette::Text, toQColor(*spec.fg));
-        pal.setColor(QPalette::ButtonText, toQColor(*spec.fg));
+    if (desc.fg) {
+        pal.setColor(QPalette::WindowText, toQColor(*desc.fg));
+        pal.setColor(QPalette::Text, toQColor(*desc.fg));
+        pal.setColor(QPalette::ButtonText, toQColor(*desc.fg));
     }
-    if (spec.bg) {
-        pal.setColor(backgroundRole, toQColor(*spec.bg));
+    if (desc.bg) {
+        pal.setColor(backgroundRole, toQColor(*desc.bg));
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(pal);
@@ -110,19 +110,19 @@ void Screen::build()
 
     std::vector<QWidget *> frames;
     std::vector<QWidget *> windowed;
-    for (const ControlSpec &spec : m_layout.controls) {
+    for (const ControlSpec &desc : m_layout.controls) {
         QWidget *parentWidget = this;
-        if (spec.parent) {
-            parentWidget = m_controls.value(QString::fromUtf8(spec.parent));
-            Q_ASSERT_X(parentWidget, "Screen::build", spec.parent);
+        if (desc.parent) {
+            parentWidget = m_controls.value(QString::fromUtf8(desc.parent));
+            Q_ASSERT_X(parentWidget, "Screen::build", desc.parent);
             if (!parentWidget)
                 parentWidget = this;
         }
-        QWidget *widget = createControl(spec, parentWidget);
-        widget->setObjectName(QString::fromUtf8(spec.name));
+        QWidget *widget = createControl(desc, parentWidget);
+        widget->setObjectName(QString::fromUtf8(desc.name));
         m_controls.insert(widget->objectName(), widget);
-        if (parentWidget == this && !drawnOnSurface(spec.kind))
-            (spec.kind == ControlKind::Frame ? frames : windowed).push_back(widget);
+        if (parentWidget == this && !drawnOnSurface(desc.kind))
+            (desc.kind == ControlKind::Frame ? frames : windowed).push_back(widget);
     }
     for (QWidget *widget : frames)
         widget->raise();
@@ -132,29 +132,29 @@ void Screen::build()
     applyTabOrder();
 }
 
-QWidget *Screen::createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *Screen::createControl(const ControlSpec &desc, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(spec.text);
-    const QFont font = makeFont(spec.font);
+    const QString text = QString::fromUtf8(desc.text);
+    const QFont font = makeFont(desc.font);
     QWidget *widget = nullptr;
 
-    switch (spec.kind) {
+    switch (desc.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(parent);
         // What a label shows is always plain text, never markup.
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignTop
-                            | (spec.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+                            | (desc.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
         label->setText(text);
-        applyColours(label, spec, QPalette::Window);
+        applyColours(label, desc, QPalette::Window);
         widget = label;
         break;
     }
     case ControlKind::Button: {
         auto *button = new FormButton(parent);
         button->setText(text);
-        button->setBackground(spec.bg ? toQColor(*spec.bg) : toQColor(kButtonFace));
+        button->setBackground(desc.bg ? toQColor(*desc.bg) : toQColor(kButtonFace));
         widget = button;
         break;
     }
@@ -169,7 +169,7 @@ QWidget *Screen::createControl(const ControlSpec &spec, QWidget *parent)
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(spec.items);
+        combo->addItems(desc.items);
         combo->setCurrentIndex(-1);
         combo->setEditText(text);
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
@@ -184,44 +184,44 @@ QWidget *Screen::createControl(const ControlSpec &spec, QWidget *parent)
     }
     case ControlKind::Check: {
         auto *check = new QCheckBox(text, parent);
-        applyColours(check, spec, QPalette::Window);
+        applyColours(check, desc, QPalette::Window);
         widget = check;
         break;
     }
     case ControlKind::Option: {
         auto *option = new FormOption(text, parent);
-        applyColours(option, spec, QPalette::Window);
+        applyColours(option, desc, QPalette::Window);
         widget = option;
         break;
     }
     case ControlKind::Picture: {
         auto *pic = new FormPicture(parent);
-        if (spec.picture.asset)
-            pic->setPicture(loadPicture(QString::fromUtf8(spec.picture.asset)), spec.picture.stretch);
-        pic->setTag(spec.tag);
-        if (spec.picture.accessibleName)
-            pic->setAccessibleName(QString::fromUtf8(spec.picture.accessibleName));
-        if (spec.picture.accessibleDescription)
-            pic->setAccessibleDescription(QString::fromUtf8(spec.picture.accessibleDescription));
-        pic->setTwipsGeometry(float(spec.rect.left), float(spec.rect.top), float(spec.rect.width),
-                              float(spec.rect.height));
+        if (desc.picture.asset)
+            pic->setPicture(loadPicture(QString::fromUtf8(desc.picture.asset)), desc.picture.stretch);
+        pic->setTag(desc.tag);
+        if (desc.picture.accessibleName)
+            pic->setAccessibleName(QString::fromUtf8(desc.picture.accessibleName));
+        if (desc.picture.accessibleDescription)
+            pic->setAccessibleDescription(QString::fromUtf8(desc.picture.accessibleDescription));
+        pic->setTwipsGeometry(float(desc.rect.left), float(desc.rect.top), float(desc.rect.width),
+                              float(desc.rect.height));
         widget = pic;
         break;
     }
     case ControlKind::Line: {
-        const ControlRect &r = spec.rect;
+        const ControlRect &r = desc.rect;
         widget = new FormLine(QPoint(twipsToPixels(r.left), twipsToPixels(r.top)),
                               QPoint(twipsToPixels(r.width), twipsToPixels(r.height)), parent);
         break;
     }
     }
 
-    if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Picture)
-        widget->setGeometry(spec.rect.toPixels());
-    if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Picture
-        && spec.kind != ControlKind::Frame)
+    if (desc.kind != ControlKind::Line && desc.kind != ControlKind::Picture)
+        widget->setGeometry(desc.rect.toPixels());
+    if (desc.kind != ControlKind::Line && desc.kind != ControlKind::Picture
+        && desc.kind != ControlKind::Frame)
         widget->setFont(font);
-    widget->setFocusPolicy(takesFocus(spec.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setFocusPolicy(takesFocus(desc.kind) ? Qt::StrongFocus : Qt::NoFocus);
     return widget;
 }
 
@@ -229,13 +229,13 @@ void Screen::applyTabOrder()
 {
     std::vector<std::pair<int, QWidget *>> order;
     int index = 0;
-    for (const ControlSpec &spec : m_layout.controls) {
+    for (const ControlSpec &desc : m_layout.controls) {
         ++index;
-        if (!takesFocus(spec.kind))
+        if (!takesFocus(desc.kind))
             continue;
         // Controls without a given position follow the numbered ones in layout order.
-        const int key = spec.tab >= 0 ? spec.tab : 100000 + index;
-        order.emplace_back(key, m_controls.value(QString::fromUtf8(spec.name)));
+        const int key = desc.tab >= 0 ? desc.tab : 100000 + index;
+        order.emplace_back(key, m_controls.value(QString::fromUtf8(desc.name)));
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -57,7 +57,7 @@ protected:
 
 private:
     void build();
-    QWidget *createControl(const ControlSpec &spec, QWidget *parent);
+    QWidget *createControl(const ControlSpec &desc, QWidget *parent);
     void applyTabOrder();
     void placeOnFirstShow();
 

@@ -43,42 +43,42 @@ QJsonValue colour(const std::optional<ColorRef> &ref)
     return ref ? QJsonValue(colorRefString(*ref)) : QJsonValue();
 }
 
-QJsonObject controlEntry(const Screen &screen, const ControlSpec &spec)
+QJsonObject controlEntry(const Screen &screen, const ControlSpec &desc)
 {
-    ControlRect rect = spec.rect;
+    ControlRect rect = desc.rect;
     // Pictures report where they are now, which is where the layout puts them
     // on a freshly built screen.
-    if (const FormPicture *pic = screen.picture(QString::fromUtf8(spec.name))) {
+    if (const FormPicture *pic = screen.picture(QString::fromUtf8(desc.name))) {
         rect.left = int(pic->left());
         rect.top = int(pic->top());
     }
-    const bool hasText = spec.kind != ControlKind::Picture && spec.kind != ControlKind::Line
-        && spec.kind != ControlKind::Frame;
+    const bool hasText = desc.kind != ControlKind::Picture && desc.kind != ControlKind::Line
+        && desc.kind != ControlKind::Frame;
     QJsonObject entry{
-        {"name", QString::fromUtf8(spec.name)},
-        {"kind", kindName(spec.kind)},
-        {"parent", spec.parent ? QJsonValue(QString::fromUtf8(spec.parent)) : QJsonValue()},
+        {"name", QString::fromUtf8(desc.name)},
+        {"kind", kindName(desc.kind)},
+        {"parent", desc.parent ? QJsonValue(QString::fromUtf8(desc.parent)) : QJsonValue()},
         {"rect", QJsonArray{rect.left, rect.top, rect.width, rect.height}},
-        {"text", hasText ? QJsonValue(QString::fromUtf8(spec.text)) : QJsonValue()},
-        {"font", hasText ? QJsonValue(QJsonObject{{"family", spec.font.family},
-                                                  {"pt", spec.font.pt},
-                                                  {"bold", spec.font.bold}})
+        {"text", hasText ? QJsonValue(QString::fromUtf8(desc.text)) : QJsonValue()},
+        {"font", hasText ? QJsonValue(QJsonObject{{"family", desc.font.family},
+                                                  {"pt", desc.font.pt},
+                                                  {"bold", desc.font.bold}})
                          : QJsonValue()},
-        {"align", hasText ? QJsonValue(spec.align == TextAlign::Centre ? "centre" : "left")
+        {"align", hasText ? QJsonValue(desc.align == TextAlign::Centre ? "centre" : "left")
                           : QJsonValue()},
-        {"fg", colour(spec.fg)},
-        {"bg", colour(spec.bg)},
-        {"tab", spec.tab >= 0 ? QJsonValue(spec.tab) : QJsonValue()},
-        {"items", spec.kind == ControlKind::Combo ? QJsonValue(QJsonArray::fromStringList(spec.items))
+        {"fg", colour(desc.fg)},
+        {"bg", colour(desc.bg)},
+        {"tab", desc.tab >= 0 ? QJsonValue(desc.tab) : QJsonValue()},
+        {"items", desc.kind == ControlKind::Combo ? QJsonValue(QJsonArray::fromStringList(desc.items))
                                                   : QJsonValue()},
-        {"picture", spec.kind == ControlKind::Picture && spec.picture.asset
-             ? QJsonValue(QJsonObject{{"asset", spec.picture.asset},
-                                      {"px", QJsonArray{spec.picture.pxWidth, spec.picture.pxHeight}},
-                                      {"stretch", spec.picture.stretch}})
+        {"picture", desc.kind == ControlKind::Picture && desc.picture.asset
+             ? QJsonValue(QJsonObject{{"asset", desc.picture.asset},
+                                      {"px", QJsonArray{desc.picture.pxWidth, desc.picture.pxHeight}},
+                                      {"stretch", desc.picture.stretch}})
              : QJsonValue()},
     };
-    if (spec.tag)
-        entry.insert("tag", spec.tag);
+    if (desc.tag)
+        entry.insert("tag", desc.tag);
     return entry;
 }
 
@@ -86,8 +86,8 @@ QJsonObject screenEntry(const Screen &screen)
 {
     const WindowSpec &win = screen.layout().window;
     QJsonArray controls;
-    for (const ControlSpec &spec : screen.layout().controls)
-        controls.append(controlEntry(screen, spec));
+    for (const ControlSpec &desc : screen.layout().controls)
+        controls.append(controlEntry(screen, desc));
     return {
         {"name", QString::fromUtf8(win.name)},
         {"caption", QString::fromUtf8(win.caption)},

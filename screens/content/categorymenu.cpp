@@ -15,16 +15,16 @@ constexpr ColorRef kExitButton = 0x008080FFu;
 
 ControlSpec buttonSpec(const MenuButton &button)
 {
-    ControlSpec spec{.kind = ControlKind::Button, .name = button.name, .rect = button.rect,
+    ControlSpec desc{.kind = ControlKind::Button, .name = button.name, .rect = button.rect,
                      .text = button.caption, .font = kComic1425, .bg = kDeviceButton,
                      .tab = button.tab};
     if (!button.target) {
-        spec.bg = kExitButton;
+        desc.bg = kExitButton;
     } else if (std::strcmp(button.target, "f1") == 0) {
-        spec.bg = kMainPageButton;
-        spec.font = kComic12;
+        desc.bg = kMainPageButton;
+        desc.font = kComic12;
     }
-    return spec;
+    return desc;
 }
 
 } // namespace
@@ -45,14 +45,14 @@ ScreenLayout CategoryMenu::layoutOf(const CategoryMenuEntry &entry)
 CategoryMenu::CategoryMenu(const CategoryMenuEntry &entry)
     : Screen(layoutOf(entry))
 {
-    for (const MenuButton &spec : entry.buttons) {
-        const QString name = QString::fromUtf8(spec.name);
+    for (const MenuButton &desc : entry.buttons) {
+        const QString name = QString::fromUtf8(desc.name);
         FormButton *control = button(name);
-        if (!spec.target) {
+        if (!desc.target) {
             connect(control, &FormButton::clicked, this, &CategoryMenu::C1_Click);
             continue;
         }
-        const QString target = QString::fromUtf8(spec.target);
+        const QString target = QString::fromUtf8(desc.target);
         m_targets.insert(name, target);
         connect(control, &FormButton::clicked, this, [this, target] { navigate(this, target); });
     }

@@ -30,9 +30,9 @@ inline ControlSpec leftLabel(const char *name, ControlRect rect, const char *tex
 // The name of a device kind: centred, dark green.
 inline ControlSpec kindLabel(const char *name, ControlRect rect, const char *text)
 {
-    ControlSpec spec = label(name, rect, text);
-    spec.fg = kKindGreen;
-    return spec;
+    ControlSpec desc = label(name, rect, text);
+    desc.fg = kKindGreen;
+    return desc;
 }
 
 inline ControlSpec picture(const char *name, ControlRect rect, const char *asset, int pxWidth,

@@ -209,10 +209,10 @@ Test1::Test1()
 QSet<QString> Test1::chosenAnswers() const
 {
     QSet<QString> chosen;
-    for (const ControlSpec &spec : Screen::layout().controls) {
-        if (spec.kind != ControlKind::Check && spec.kind != ControlKind::Option)
+    for (const ControlSpec &desc : Screen::layout().controls) {
+        if (desc.kind != ControlKind::Check && desc.kind != ControlKind::Option)
             continue;
-        const QString name = QString::fromUtf8(spec.name);
+        const QString name = QString::fromUtf8(desc.name);
         const auto *answer = qobject_cast<const QAbstractButton *>(control(name));
         if (answer && answer->isChecked())
             chosen.insert(name);

@@ -29,14 +29,14 @@ void PicturesTest::layoutPictures_data()
     ProgramFixture program;
     for (const QString &name : ScreenRegistry::names()) {
         toolkit::Screen *screen = program.screen(name);
-        for (const toolkit::ControlSpec &spec : screen->layout().controls) {
-            if (spec.kind != toolkit::ControlKind::Picture)
+        for (const toolkit::ControlSpec &desc : screen->layout().controls) {
+            if (desc.kind != toolkit::ControlKind::Picture)
                 continue;
-            const QString control = QString::fromUtf8(spec.name);
+            const QString control = QString::fromUtf8(desc.name);
             const toolkit::FormPicture *widget = screen->picture(control);
             QTest::addRow("%s.%s", qPrintable(name), qPrintable(control))
-                << QString::fromUtf8(spec.picture.asset ? spec.picture.asset : "")
-                << QSize(spec.picture.pxWidth, spec.picture.pxHeight)
+                << QString::fromUtf8(desc.picture.asset ? desc.picture.asset : "")
+                << QSize(desc.picture.pxWidth, desc.picture.pxHeight)
                 << (widget && !widget->pixmap().isNull());
         }
     }

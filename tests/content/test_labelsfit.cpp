@@ -27,9 +27,9 @@ void LabelsFitTest::labelTextIsWhole_data()
     QTest::addColumn<QString>("label");
     ProgramFixture program;
     for (const QString &name : ScreenRegistry::names()) {
-        for (const toolkit::ControlSpec &spec : program.screen(name)->layout().controls) {
-            if (spec.kind == toolkit::ControlKind::Label && *spec.text)
-                QTest::addRow("%s.%s", qPrintable(name), spec.name) << name << QString::fromUtf8(spec.name);
+        for (const toolkit::ControlSpec &desc : program.screen(name)->layout().controls) {
+            if (desc.kind == toolkit::ControlKind::Label && *desc.text)
+                QTest::addRow("%s.%s", qPrintable(name), desc.name) << name << QString::fromUtf8(desc.name);
         }
     }
 }

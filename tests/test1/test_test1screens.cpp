@@ -73,8 +73,8 @@ QStringList chosen()
 {
     QStringList names;
     const toolkit::ScreenLayout layout = Test1::layout();
-    for (const toolkit::ControlSpec &spec : layout.controls) {
-        const QString name = QString::fromUtf8(spec.name);
+    for (const toolkit::ControlSpec &desc : layout.controls) {
+        const QString name = QString::fromUtf8(desc.name);
         if (auto *button = qobject_cast<QAbstractButton *>(questionnaire()->control(name));
             button && button->isChecked())
             names << name;

@@ -77,9 +77,9 @@ void TouchTest::everyButtonTakesATap_data()
     QTest::addColumn<QString>("button");
     ProgramFixture program;
     for (const QString &name : ScreenRegistry::names()) {
-        for (const toolkit::ControlSpec &spec : program.screen(name)->layout().controls) {
-            if (spec.kind == toolkit::ControlKind::Button)
-                QTest::addRow("%s.%s", qPrintable(name), spec.name) << name << QString::fromUtf8(spec.name);
+        for (const toolkit::ControlSpec &desc : program.screen(name)->layout().controls) {
+            if (desc.kind == toolkit::ControlKind::Button)
+                QTest::addRow("%s.%s", qPrintable(name), desc.name) << name << QString::fromUtf8(desc.name);
         }
     }
 }
