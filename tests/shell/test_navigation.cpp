@@ -43,17 +43,7 @@ void NavigationTest::registryKnowsEveryScreen()
 
 void NavigationTest::mainMenuButtonsOpenTheirScreens_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("target");
-    QTest::newRow("processor") << "command1" << "CP";
-    QTest::newRow("memory") << "Command2" << "OZU";
-    QTest::newRow("bus") << "Command3" << "ШИНЫ";
-    QTest::newRow("input") << "Command4" << "VVOD";
-    QTest::newRow("output") << "Command5" << "VUVOD";
-    QTest::newRow("storage") << "Command6" << "KEEP";
-    QTest::newRow("transfer") << "Command7" << "PEREDACHA";
-    QTest::newRow("test 1") << "Command13" << "test1";
-    QTest::newRow("test 2") << "Command14" << "Test2";
+    addMainMenuRows();
 }
 
 void NavigationTest::mainMenuButtonsOpenTheirScreens()

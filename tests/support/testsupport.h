@@ -66,3 +66,7 @@ int wrappedTextHeight(const QLabel *label);
 // Types text into a widget with real key events, one character at a time;
 // unlike QTest::keyClicks it takes any Unicode text.
 void typeText(QWidget *widget, const QString &text);
+
+// Test data: the columns "button" and "target" with a row for each button of
+// the main menu that opens a screen.
+void addMainMenuRows();
