@@ -48,6 +48,15 @@ ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &sty
     };
 }
 
+const ResultScreenTable *ResultScreen::find(std::span<const ResultScreenTable> tables,
+                                             const QString &name)
+{
+    for (const ResultScreenTable &table : tables)
+        if (name == QString::fromUtf8(table.name))
+            return &table;
+    return nullptr;
+}
+
 ResultScreen::ResultScreen(const ResultScreenTable &table, const Style &style)
     : Screen(layoutOf(table, style))
 {

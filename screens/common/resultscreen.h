@@ -2,6 +2,8 @@
 
 #include "toolkit/screen.h"
 
+#include <span>
+
 // What sets one result screen apart from the others: its size, its mark
 // sentence and picture, and where each control stands.
 struct ResultScreenTable {
@@ -29,6 +31,9 @@ public:
 
     ResultScreen(const ResultScreenTable &table, const Style &style);
     static toolkit::ScreenLayout layoutOf(const ResultScreenTable &table, const Style &style);
+    // The entry of that screen name in a test's tables, or nullptr.
+    static const ResultScreenTable *find(std::span<const ResultScreenTable> tables,
+                                         const QString &name);
 
     // Fills l1 with the pupil's name and l2 with the score; runs at every showing.
     void formLoad() override;

@@ -32,26 +32,17 @@ const ResultScreenTable kResultScreens[] = {
      {1080, 6600, 1695, 855}, {3120, 6600, 1695, 855}},
 };
 
-const ResultScreenTable *findTable(const QString &name)
-{
-    for (const ResultScreenTable &table : kResultScreens) {
-        if (name == QString::fromLatin1(table.name))
-            return &table;
-    }
-    return nullptr;
-}
-
 constexpr ResultScreen::Style kStyle{.caption = "Отметка", .c1Tab = 1, .command1Tab = 2};
 
 } // namespace
 
 bool Test1ResultScreen::isResultScreen(const QString &name)
 {
-    return findTable(name) != nullptr;
+    return find(kResultScreens, name) != nullptr;
 }
 
 Test1ResultScreen::Test1ResultScreen(const QString &name)
-    : ResultScreen(*findTable(name), kStyle)
+    : ResultScreen(*find(kResultScreens, name), kStyle)
 {
 }
 

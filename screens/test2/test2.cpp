@@ -109,6 +109,17 @@ FormPicture *Test2::pictureWithTag(int tag) const
     return nullptr;
 }
 
+void Test2::putHome(const char *name)
+{
+    for (const BoardPicture &entry : boardPictures()) {
+        if (qstrcmp(entry.name, name) != 0)
+            continue;
+        FormPicture *pic = picture(QString::fromUtf8(name));
+        pic->setTop(float(entry.home.top));
+        pic->setLeft(float(entry.home.left));
+    }
+}
+
 // The dragged picture's top-left corner lands on the release point as it is:
 // a picture dropped near the right or bottom edge is clipped by the window.
 void Test2::formDragDrop(QWidget *source, float x, float y)

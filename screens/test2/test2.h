@@ -22,6 +22,9 @@ public:
     static toolkit::ScreenLayout layout();
     static const std::vector<BoardPicture> &boardPictures();
 
+    // Puts that picture back at its home position: Top first, then Left.
+    void putHome(const char *name);
+
     void formDragDrop(QWidget *source, float x, float y) override;
     void Command13_Click();
 

@@ -4,7 +4,6 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/test2/test2.h"
-#include "toolkit/formpicture.h"
 
 using namespace toolkit;
 
@@ -34,15 +33,6 @@ const ResultScreenTable kResultScreens[] = {
      {1080, 6600, 1695, 855}, {3000, 6600, 1695, 855}},
 };
 
-const ResultScreenTable *findResultScreen(const QString &name)
-{
-    for (const ResultScreenTable &screen : kResultScreens) {
-        if (name == QString::fromUtf8(screen.name))
-            return &screen;
-    }
-    return nullptr;
-}
-
 // The board's pictures go back in this order.
 const char *const kResetOrder[] = {
     "клавиатура", "джойстик", "микрофон", "оперативка", "плоттер", "колонки",
@@ -55,11 +45,11 @@ constexpr ResultScreen::Style kStyle{.caption = "", .c1Tab = 2, .command1Tab = 1
 
 bool Test2Result::isResultScreen(const QString &name)
 {
-    return findResultScreen(name) != nullptr;
+    return find(kResultScreens, name) != nullptr;
 }
 
 Test2Result::Test2Result(const QString &name)
-    : ResultScreen(*findResultScreen(name), kStyle)
+    : ResultScreen(*find(kResultScreens, name), kStyle)
 {
 }
 
@@ -71,15 +61,8 @@ int Test2Result::score() const
 void Test2Result::command1_Click()
 {
     shared().Test2Score = 0;
-    Screen *board = ScreenRegistry::instance().screen(QStringLiteral("Test2"));
-    for (const char *name : kResetOrder) {
-        for (const BoardPicture &entry : Test2::boardPictures()) {
-            if (qstrcmp(entry.name, name) != 0)
-                continue;
-            FormPicture *pic = board->picture(QString::fromUtf8(name));
-            pic->setTop(float(entry.home.top));
-            pic->setLeft(float(entry.home.left));
-        }
-    }
+    auto *board = static_cast<Test2 *>(ScreenRegistry::instance().screen(QStringLiteral("Test2")));
+    for (const char *name : kResetOrder)
+        board->putHome(name);
     navigate(this, QStringLiteral("f1"));
 }
