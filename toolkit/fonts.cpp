@@ -37,7 +37,7 @@ int pointsToPixels(double pt)
     return static_cast<int>(std::lround(pt * 96.0 / 72.0));
 }
 
-QFont makeFont(const FontSpec &desc)
+QFont makeFont(const FontDesc &desc)
 {
     QFont font(embeddedFamily(desc.family));
     font.setPixelSize(pointsToPixels(desc.pt));

@@ -16,7 +16,7 @@ enum class TextAlign { Left, Centre };
 
 // A picture control's content: a file of the program's resources (":/pictures/...")
 // with its pixel size, drawn stretched to the control or at natural size.
-struct PictureSpec {
+struct PictureDesc {
     const char *asset = nullptr;
     int pxWidth = 0;
     int pxHeight = 0;
@@ -27,23 +27,23 @@ struct PictureSpec {
 };
 
 // One control of a layout. Texts are UTF-8 and used exactly as written.
-struct ControlSpec {
+struct ControlDesc {
     ControlKind kind = ControlKind::Label;
     const char *name = "";
     ControlRect rect{};          // lines: X1, Y1, X2, Y2
     const char *text = "";       // caption or initial text
-    FontSpec font{};
+    FontDesc font{};
     TextAlign align = TextAlign::Left;
     std::optional<ColorRef> fg{}; // empty: the default text colour
     std::optional<ColorRef> bg{}; // empty: transparent label, default colour otherwise
     int tab = -1;                // position in the tab order; -1 when the layout gives none
     const char *parent = nullptr; // name of the frame that holds the control
     QStringList items{};         // combo box list
-    PictureSpec picture{};
+    PictureDesc picture{};
     int tag = 0;                 // pictures: the number kept in their Tag
 };
 
-struct WindowSpec {
+struct WindowDesc {
     const char *name = "";
     const char *caption = "";
     int clientWidth = 0;  // twips
@@ -54,8 +54,8 @@ struct WindowSpec {
 };
 
 struct ScreenLayout {
-    WindowSpec window;
-    std::vector<ControlSpec> controls;
+    WindowDesc window;
+    std::vector<ControlDesc> controls;
 };
 
 } // namespace toolkit

@@ -51,7 +51,7 @@ bool drawnOnSurface(ControlKind kind)
     return kind == ControlKind::Label || kind == ControlKind::Picture || kind == ControlKind::Line;
 }
 
-void applyColours(QWidget *widget, const ControlSpec &desc, QPalette::ColorRole backgroundRole)
+void applyColours(QWidget *widget, const ControlDesc &desc, QPalette::ColorRole backgroundRole)
 {
     QPalette pal = widget->palette();
     if (desc.fg) {
@@ -82,7 +82,7 @@ void Screen::setCloseBoxHandler(std::function<void(Screen *)> handler)
 
 void Screen::build()
 {
-    const WindowSpec &win = m_layout.window;
+    const WindowDesc &win = m_layout.window;
     setObjectName(QString::fromUtf8(win.name));
     // Qt puts the application's name on a title bar whose title is empty; a
     // blank keeps an empty caption empty.
@@ -110,7 +110,7 @@ void Screen::build()
 
     std::vector<QWidget *> frames;
     std::vector<QWidget *> windowed;
-    for (const ControlSpec &desc : m_layout.controls) {
+    for (const ControlDesc &desc : m_layout.controls) {
         QWidget *parentWidget = this;
         if (desc.parent) {
             parentWidget = m_controls.value(QString::fromUtf8(desc.parent));
@@ -132,7 +132,7 @@ void Screen::build()
     applyTabOrder();
 }
 
-QWidget *Screen::createControl(const ControlSpec &desc, QWidget *parent)
+QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
 {
     const QString text = QString::fromUtf8(desc.text);
     const QFont font = makeFont(desc.font);
@@ -229,7 +229,7 @@ void Screen::applyTabOrder()
 {
     std::vector<std::pair<int, QWidget *>> order;
     int index = 0;
-    for (const ControlSpec &desc : m_layout.controls) {
+    for (const ControlDesc &desc : m_layout.controls) {
         ++index;
         if (!takesFocus(desc.kind))
             continue;

@@ -57,7 +57,7 @@ protected:
 
 private:
     void build();
-    QWidget *createControl(const ControlSpec &desc, QWidget *parent);
+    QWidget *createControl(const ControlDesc &desc, QWidget *parent);
     void applyTabOrder();
     void placeOnFirstShow();
 

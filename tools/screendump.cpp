@@ -43,7 +43,7 @@ QJsonValue colour(const std::optional<ColorRef> &ref)
     return ref ? QJsonValue(colorRefString(*ref)) : QJsonValue();
 }
 
-QJsonObject controlEntry(const Screen &screen, const ControlSpec &desc)
+QJsonObject controlEntry(const Screen &screen, const ControlDesc &desc)
 {
     ControlRect rect = desc.rect;
     // Pictures report where they are now, which is where the layout puts them
@@ -84,9 +84,9 @@ QJsonObject controlEntry(const Screen &screen, const ControlSpec &desc)
 
 QJsonObject screenEntry(const Screen &screen)
 {
-    const WindowSpec &win = screen.layout().window;
+    const WindowDesc &win = screen.layout().window;
     QJsonArray controls;
-    for (const ControlSpec &desc : screen.layout().controls)
+    for (const ControlDesc &desc : screen.layout().controls)
         controls.append(controlEntry(screen, desc));
     return {
         {"name", QString::fromUtf8(win.name)},

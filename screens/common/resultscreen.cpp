@@ -15,7 +15,7 @@ constexpr ColorRef kWhite = 0x00FFFFFFu;
 constexpr ColorRef kExitButton = 0x008080FFu;
 constexpr ColorRef kHomeButton = 0x00C0FFC0u;
 
-ControlSpec text(const char *name, ControlRect rect, const char *caption, TextAlign align,
+ControlDesc text(const char *name, ControlRect rect, const char *caption, TextAlign align,
                  ColorRef colour = kWhite)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = rect, .text = caption,

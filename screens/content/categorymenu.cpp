@@ -13,9 +13,9 @@ constexpr ColorRef kDeviceButton = 0x0080C0FFu;
 constexpr ColorRef kMainPageButton = 0x00C0FFC0u;
 constexpr ColorRef kExitButton = 0x008080FFu;
 
-ControlSpec buttonSpec(const MenuButton &button)
+ControlDesc buttonDesc(const MenuButton &button)
 {
-    ControlSpec desc{.kind = ControlKind::Button, .name = button.name, .rect = button.rect,
+    ControlDesc desc{.kind = ControlKind::Button, .name = button.name, .rect = button.rect,
                      .text = button.caption, .font = kComic1425, .bg = kDeviceButton,
                      .tab = button.tab};
     if (!button.target) {
@@ -38,7 +38,7 @@ ScreenLayout CategoryMenu::layoutOf(const CategoryMenuEntry &entry)
                                .text = entry.caption, .font = kComic1575,
                                .align = TextAlign::Centre});
     for (const MenuButton &button : entry.buttons)
-        layout.controls.push_back(buttonSpec(button));
+        layout.controls.push_back(buttonDesc(button));
     return layout;
 }
 

@@ -8,34 +8,34 @@ namespace infostyle {
 
 using toolkit::ControlKind;
 using toolkit::ControlRect;
-using toolkit::ControlSpec;
+using toolkit::ControlDesc;
 using toolkit::TextAlign;
 
 inline constexpr toolkit::ColorRef kKindGreen = 0x00008000u;
 inline constexpr toolkit::ColorRef kBackYellow = 0x0080FFFFu;
 
 // A label in the default format: Comic Sans MS 15.75 pt, black, transparent.
-inline ControlSpec label(const char *name, ControlRect rect, const char *text,
+inline ControlDesc label(const char *name, ControlRect rect, const char *text,
                          TextAlign align = TextAlign::Centre)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = rect, .text = text,
             .font = toolkit::kComic1575, .align = align};
 }
 
-inline ControlSpec leftLabel(const char *name, ControlRect rect, const char *text)
+inline ControlDesc leftLabel(const char *name, ControlRect rect, const char *text)
 {
     return label(name, rect, text, TextAlign::Left);
 }
 
 // The name of a device kind: centred, dark green.
-inline ControlSpec kindLabel(const char *name, ControlRect rect, const char *text)
+inline ControlDesc kindLabel(const char *name, ControlRect rect, const char *text)
 {
-    ControlSpec desc = label(name, rect, text);
+    ControlDesc desc = label(name, rect, text);
     desc.fg = kKindGreen;
     return desc;
 }
 
-inline ControlSpec picture(const char *name, ControlRect rect, const char *asset, int pxWidth,
+inline ControlDesc picture(const char *name, ControlRect rect, const char *asset, int pxWidth,
                            int pxHeight, bool stretch, const char *accessibleName,
                            const char *accessibleDescription)
 {
@@ -46,7 +46,7 @@ inline ControlSpec picture(const char *name, ControlRect rect, const char *asset
 }
 
 // "Назад" of the device screens: light yellow, 1455 × 735, 14.25 pt.
-inline ControlSpec backButton(ControlRect rect, toolkit::FontSpec font = toolkit::kComic1425)
+inline ControlDesc backButton(ControlRect rect, toolkit::FontDesc font = toolkit::kComic1425)
 {
     return {.kind = ControlKind::Button, .name = "command1", .rect = rect, .text = "Назад",
             .font = font, .bg = kBackYellow, .tab = 0};

@@ -9,7 +9,7 @@ constexpr toolkit::ColorRef kLightGreen = 0x0080FF80u;
 constexpr toolkit::ColorRef kPaleGreen = 0x00C0FFC0u;
 
 // The topic screens lead back to the main menu instead of a category menu.
-ControlSpec mainPageButton(ControlRect rect, toolkit::ColorRef background)
+ControlDesc mainPageButton(ControlRect rect, toolkit::ColorRef background)
 {
     return {.kind = ControlKind::Button, .name = "command1", .rect = rect,
             .text = "На главную страницу", .font = toolkit::kComic12, .bg = background, .tab = 0};

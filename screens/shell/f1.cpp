@@ -11,7 +11,7 @@ constexpr ColorRef kDiagramButton = 0x0080C0FFu;
 constexpr ColorRef kTestButton = 0x00FFC0C0u;
 constexpr ColorRef kExitButton = 0x008080FFu;
 
-ControlSpec arrow(const char *name, ControlRect rect, const char *description)
+ControlDesc arrow(const char *name, ControlRect rect, const char *description)
 {
     return {.kind = ControlKind::Picture, .name = name, .rect = rect,
             .picture = {.asset = "arrow.bmp", .pxWidth = 58, .pxHeight = 125, .stretch = true,

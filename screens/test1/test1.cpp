@@ -148,7 +148,7 @@ ScreenLayout Test1::layout()
         {.name = "test1", .caption = "Тест 1", .clientWidth = 17430, .clientHeight = 12765},
         {},
     };
-    std::vector<ControlSpec> &controls = result.controls;
+    std::vector<ControlDesc> &controls = result.controls;
 
     for (const QuestionText &question : kQuestions)
         controls.push_back({.kind = ControlKind::Label, .name = question.name, .rect = question.rect,
@@ -209,7 +209,7 @@ Test1::Test1()
 QSet<QString> Test1::chosenAnswers() const
 {
     QSet<QString> chosen;
-    for (const ControlSpec &desc : Screen::layout().controls) {
+    for (const ControlDesc &desc : Screen::layout().controls) {
         if (desc.kind != ControlKind::Check && desc.kind != ControlKind::Option)
             continue;
         const QString name = QString::fromUtf8(desc.name);

@@ -10,13 +10,13 @@ using namespace toolkit;
 
 namespace {
 
-ControlSpec bandLabel(const char *name, ControlRect rect, const char *text, FontSpec font)
+ControlDesc bandLabel(const char *name, ControlRect rect, const char *text, FontDesc font)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = rect, .text = text, .font = font,
             .align = TextAlign::Centre, .bg = kButtonFace};
 }
 
-ControlSpec line(const char *name, ControlRect fromTo)
+ControlDesc line(const char *name, ControlRect fromTo)
 {
     return {.kind = ControlKind::Line, .name = name, .rect = fromTo};
 }

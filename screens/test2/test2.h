@@ -10,7 +10,7 @@ struct BoardPicture {
     int tag;
     const char *name;
     toolkit::ControlRect home;
-    toolkit::PictureSpec picture;
+    toolkit::PictureDesc picture;
 };
 
 // The board of Test 2: twelve device pictures are dragged from the palette

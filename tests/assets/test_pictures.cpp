@@ -29,7 +29,7 @@ void PicturesTest::layoutPictures_data()
     ProgramFixture program;
     for (const QString &name : ScreenRegistry::names()) {
         toolkit::Screen *screen = program.screen(name);
-        for (const toolkit::ControlSpec &desc : screen->layout().controls) {
+        for (const toolkit::ControlDesc &desc : screen->layout().controls) {
             if (desc.kind != toolkit::ControlKind::Picture)
                 continue;
             const QString control = QString::fromUtf8(desc.name);

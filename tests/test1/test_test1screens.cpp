@@ -73,7 +73,7 @@ QStringList chosen()
 {
     QStringList names;
     const toolkit::ScreenLayout layout = Test1::layout();
-    for (const toolkit::ControlSpec &desc : layout.controls) {
+    for (const toolkit::ControlDesc &desc : layout.controls) {
         const QString name = QString::fromUtf8(desc.name);
         if (auto *button = qobject_cast<QAbstractButton *>(questionnaire()->control(name));
             button && button->isChecked())

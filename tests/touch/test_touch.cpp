@@ -77,7 +77,7 @@ void TouchTest::everyButtonTakesATap_data()
     QTest::addColumn<QString>("button");
     ProgramFixture program;
     for (const QString &name : ScreenRegistry::names()) {
-        for (const toolkit::ControlSpec &desc : program.screen(name)->layout().controls) {
+        for (const toolkit::ControlDesc &desc : program.screen(name)->layout().controls) {
             if (desc.kind == toolkit::ControlKind::Button)
                 QTest::addRow("%s.%s", qPrintable(name), desc.name) << name << QString::fromUtf8(desc.name);
         }

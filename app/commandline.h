@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of the program. It is read before the window
+// system is touched, so --help, --version and a refused option never open a
+// window (and work without a display).
+struct CommandLine {
+    // false: the program prints what `output`/`errors` hold and ends with `exitCode`.
+    bool run = true;
+    int exitCode = 0;
+    QString output; // for standard output
+    QString errors; // for standard error
+
+    // Options of the features. Each feature reads its own field.
+};
+
+// Whether messages are in Russian: LC_ALL, LC_MESSAGES or LANG names a Russian locale.
+bool russianMessages();
+
+// Parses the program's arguments (arguments[0] is the program). Qt's own
+// options (-platform, -style, ...) are accepted and left for QApplication.
+CommandLine parseCommandLine(const QStringList &arguments, bool russian);
