@@ -1,5 +1,6 @@
 #include "toolkit/formpicture.h"
 
+#include "toolkit/pictures.h"
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
 
@@ -39,12 +40,17 @@ FormPicture::FormPicture(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void FormPicture::setPicture(const QPixmap &pixmap, bool stretch)
+void FormPicture::setPicture(const QString &asset, bool stretch)
 {
-    m_pixmap = pixmap;
+    m_asset = asset;
     m_stretch = stretch;
-    m_scaled = QPixmap();
+    m_drawn = QPixmap();
     update();
+}
+
+QPixmap FormPicture::pixmap() const
+{
+    return m_asset.isEmpty() ? QPixmap() : loadPicture(m_asset, devicePixelRatioF());
 }
 
 void FormPicture::setLeft(float left)
@@ -83,26 +89,40 @@ void FormPicture::applyGeometry()
 
 void FormPicture::resizeEvent(QResizeEvent *)
 {
-    m_scaled = QPixmap();
+    if (m_stretch)
+        m_drawn = QPixmap();
+}
+
+// The pixels are decoded again at the next showing; the compressed picture
+// stays in the resources.
+void FormPicture::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_drawn = QPixmap();
 }
 
 void FormPicture::paintEvent(QPaintEvent *)
 {
-    if (m_pixmap.isNull())
+    if (m_asset.isEmpty())
         return;
-    QPainter painter(this);
-    if (!m_stretch) {
-        painter.drawPixmap(0, 0, m_pixmap);
-        return;
-    }
-    // Scale once per size, at the density the picture is drawn at.
+    // Decoded once per showing, at the density the picture is drawn at; a
+    // stretched picture keeps only its scaled copy.
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
-    if (m_scaled.isNull() || m_scaled.size() != target) {
-        m_scaled = m_pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(ratio);
+    if (m_drawn.isNull() || m_drawnRatio != ratio || (m_stretch && m_drawn.size() != target)) {
+        m_drawnRatio = ratio;
+        const QPixmap decoded = loadPicture(m_asset, ratio);
+        if (m_stretch && !decoded.isNull()) {
+            m_drawn = decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_drawn.setDevicePixelRatio(ratio);
+        } else {
+            m_drawn = decoded;
+        }
     }
-    painter.drawPixmap(0, 0, m_scaled);
+    if (m_drawn.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_drawn);
 }
 
 void FormPicture::mousePressEvent(QMouseEvent *event)
