@@ -17,12 +17,16 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The program's icon, drawn at 16, 32, 48 and 64 pixels. A size is decoded
 // only when the window system asks for it, and as PNG straight away: naming
-// the files to an ordinary QIcon would read every size at start-up and probe
-// every image plugin to learn each file's format.
+// the files to an ordinary QIcon would read every size at start-up and load
+// every image plugin to ask it about each file's format.
 class ProgramIconEngine final : public QIconEngine {
 public:
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
@@ -51,6 +55,7 @@ public:
             }
         QImageReader reader(QStringLiteral(":/icon/%1x%1/apps/computer-architecture.png").arg(side),
                             "png");
+        reader.setAutoDetectImageFormat(false);
         QPixmap pixmap = QPixmap::fromImage(reader.read());
         if (!pixmap.isNull() && pixmap.size() != size)
             pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -73,6 +78,13 @@ private:
 
 void prepareApplication(QApplication &app)
 {
+#if defined(__GLIBC__)
+    // Large blocks (decoded pictures, window images) go back to the system as
+    // soon as they are freed. Left alone, glibc raises this threshold after the
+    // first such block is freed and carves later ones from the heap, whose
+    // pages then stay resident for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     toolkit::registerEmbeddedFonts();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

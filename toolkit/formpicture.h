@@ -8,8 +8,9 @@ namespace toolkit {
 
 // A picture control: shows a picture stretched to its rectangle or at natural
 // size. It holds decoded pixels only while it is shown, at the size it draws
-// them (its own size times its device pixel ratio when stretched), and drops
-// them when hidden. It keeps its Left and Top as single-precision twips, as the layouts
+// them (its own size times its device pixel ratio when stretched), and lets go
+// of them when hidden: a few recently hidden pictures, within a small budget,
+// are kept for a quick return. It keeps its Left and Top as single-precision twips, as the layouts
 // do; the widget's geometry follows them. It can be dragged manually: a drag
 // begun in the mouse-down handler shows an outline of the picture's rectangle
 // that follows the pointer until the button is released.
@@ -27,6 +28,9 @@ public:
     QPixmap pixmap() const;
     // Whether decoded pixels are held now (only between painting and hiding).
     bool holdsPixels() const { return !m_drawn.isNull(); }
+    // Drops the pixels that hidden pictures left for a quick return (see
+    // hideEvent), so that every picture shown next is decoded afresh.
+    static void forgetRecentPictures();
 
     float left() const { return m_left; }
     float top() const { return m_top; }

@@ -22,10 +22,11 @@ QPixmap loadPicture(const QString &asset, qreal ratio)
         if (QFile::exists(doubled))
             chosen = doubled;
     }
-    // The format named by the file's suffix, so that only its own decoder is
-    // loaded rather than every image plugin being asked; and no QPixmap::load,
-    // which would keep a copy in the global pixmap cache.
+    // Only the decoder of the format the suffix names: a reader left to detect
+    // the format loads every image plugin in turn to ask it. And no
+    // QPixmap::load, which would keep a copy in the global pixmap cache.
     QImageReader reader(chosen, path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
 

@@ -77,6 +77,8 @@ void ShowAgainTest::laterShowingMatchesFirst()
     for (const toolkit::FormPicture *picture : pictures)
         QVERIFY2(!picture->holdsPixels(), qPrintable(picture->objectName()));
 
+    // Decoded afresh rather than taken back from the recently hidden pictures.
+    toolkit::FormPicture::forgetRecentPictures();
     navigate(program.screen(back), QStringLiteral("f1"));
     const QImage later = showAndGrab(screen);
     QCOMPARE(later.size(), first.size());
