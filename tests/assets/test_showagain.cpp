@@ -26,9 +26,15 @@ private slots:
 
 namespace {
 
-// Shows the screen as the pupil's navigation does, waits until it has been
-// drawn and returns the window's pixels as they reached the display.
-QImage showAndGrab(const QString &name)
+struct Showing {
+    QImage displayed; // the window's pixels as they reached the display
+    QImage rendered;  // the whole screen painted afresh at the same density
+};
+
+// Shows the screen as the pupil's navigation does and waits until it has been
+// drawn. The display may crop a window larger than itself; the rendering
+// covers every control.
+Showing showAndGrab(const QString &name)
 {
     toolkit::Screen *from = ScreenRegistry::instance().existing(QStringLiteral("f1"));
     navigate(from, name);
@@ -36,7 +42,8 @@ QImage showAndGrab(const QString &name)
     if (!screen || !QTest::qWaitForWindowExposed(screen))
         return {};
     QCoreApplication::processEvents();
-    return screen->windowHandle()->screen()->grabWindow(screen->winId()).toImage();
+    return {screen->windowHandle()->screen()->grabWindow(screen->winId()).toImage(),
+            screen->grab().toImage()};
 }
 
 } // namespace
@@ -64,8 +71,9 @@ void ShowAgainTest::laterShowingMatchesFirst()
     program.startRegistered();
     const QString back = screen == QLatin1String("f1") ? QStringLiteral("VVOD") : QStringLiteral("f1");
 
-    const QImage first = showAndGrab(screen);
-    QVERIFY(!first.isNull());
+    const Showing first = showAndGrab(screen);
+    QVERIFY(!first.displayed.isNull());
+    QVERIFY(!first.rendered.isNull());
     toolkit::Screen *window = program.screen(screen);
     const QList<toolkit::FormPicture *> pictures = window->findChildren<toolkit::FormPicture *>();
     for (const toolkit::FormPicture *picture : pictures)
@@ -80,10 +88,12 @@ void ShowAgainTest::laterShowingMatchesFirst()
     // Decoded afresh rather than taken back from the recently hidden pictures.
     toolkit::FormPicture::forgetRecentPictures();
     navigate(program.screen(back), QStringLiteral("f1"));
-    const QImage later = showAndGrab(screen);
-    QCOMPARE(later.size(), first.size());
-    QCOMPARE(later.devicePixelRatio(), first.devicePixelRatio());
-    QVERIFY2(later == first, "the later showing differs from the first");
+    const Showing later = showAndGrab(screen);
+    QCOMPARE(later.displayed.size(), first.displayed.size());
+    QCOMPARE(later.rendered.size(), first.rendered.size());
+    QCOMPARE(later.rendered.devicePixelRatio(), first.rendered.devicePixelRatio());
+    QVERIFY2(later.displayed == first.displayed, "the later showing differs from the first");
+    QVERIFY2(later.rendered == first.rendered, "the later showing differs from the first");
 }
 
 QTEST_MAIN(ShowAgainTest)
