@@ -17,10 +17,6 @@
 #include <algorithm>
 #include <array>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 // The program's icon, drawn at 16, 32, 48 and 64 pixels. A size is decoded
@@ -78,13 +74,6 @@ private:
 
 void prepareApplication(QApplication &app)
 {
-#if defined(__GLIBC__)
-    // Large blocks (decoded pictures, window images) go back to the system as
-    // soon as they are freed. Left alone, glibc raises this threshold after the
-    // first such block is freed and carves later ones from the heap, whose
-    // pages then stay resident for the rest of the run.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     toolkit::registerEmbeddedFonts();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
