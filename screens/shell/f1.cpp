@@ -26,6 +26,9 @@ ScreenLayout F1::layout()
     return {
         {.name = "f1", .caption = "Архитектура компьютера", .clientWidth = 14700, .clientHeight = 12960},
         {
+            // A word joiner after the hyphen keeps "магистрально-модульный" on one
+            // line: Comic Relief has no non-breaking hyphen (U+2011), which another
+            // font would draw; the joiner itself draws nothing.
             {.kind = ControlKind::Label, .name = "Label1", .rect = {600, 240, 13335, 2175},
              .text = "  В основу архитектуры современных персональных компьютеров положен "
                      "магистрально-\u2060модульный принцип. Компьютер состоит из независимых друг "
