@@ -69,7 +69,7 @@ QString averageText(double average)
 QString barChart(const QList<ItemShare> &shares, const QString &title)
 {
     const int labelWidth = 230, barWidth = 330, rowHeight = 22, top = 6;
-    const int width = labelWidth + barWidth + 60;
+    const int width = labelWidth + barWidth + 130;
     const int height = top * 2 + rowHeight * int(shares.size());
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
                                  "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\" "

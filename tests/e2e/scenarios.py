@@ -409,7 +409,8 @@ def scenario_quiet(program):
 def scenario_journal(program):
     """With --journal: registration, both tests, exit; the journal then holds one
     record per test with the name and class as typed."""
-    name = "=Орлова; Мария"
+    # Latin letters: xdotool may drop a Cyrillic character under load.
+    name = "=Orlova; Maria \"M\""
     with tempfile.TemporaryDirectory(prefix="e2e-journal-") as scratch:
         path = os.path.join(scratch, "общая папка", "журнал.csv")
         os.mkdir(os.path.dirname(path))

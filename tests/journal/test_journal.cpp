@@ -48,7 +48,9 @@ QByteArray readAll(const QString &path)
 class JournalTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { prepareTestApplication(); }
+    void initTestCase();
+    void whereTheJournalIs_data();
+    void whereTheJournalIs();
     void wholeLine();
     void textFields_data();
     void textFields();
@@ -59,6 +61,45 @@ private slots:
     void unusableJournal();
     void lostAtExitIsReported();
 };
+
+// The system-wide settings are looked up in a folder of the test's own.
+QTemporaryDir settingsFolder;
+
+void JournalTest::initTestCase()
+{
+    QVERIFY(settingsFolder.isValid());
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settingsFolder.path()));
+    prepareTestApplication();
+}
+
+void JournalTest::whereTheJournalIs_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // the file's text; empty: no file
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("neither: off") << QByteArray() << QString() << QString();
+    QTest::newRow("settings file") << QByteArray("journal=/srv/класс/журнал.csv\n") << QString()
+                                   << "/srv/класс/журнал.csv";
+    QTest::newRow("command line wins") << QByteArray("journal=/srv/a.csv\n") << "/home/t/b.csv"
+                                       << "/home/t/b.csv";
+    QTest::newRow("command line alone") << QByteArray() << "/home/t/b.csv" << "/home/t/b.csv";
+    QTest::newRow("other keys only") << QByteArray("[General]\nzoom=2\n") << QString() << QString();
+}
+
+void JournalTest::whereTheJournalIs()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, commandLine);
+    QFETCH(QString, expected);
+    const QString path = settingsFolder.filePath(QStringLiteral("computer-architecture.conf"));
+    QFile::remove(path);
+    if (!settings.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    QCOMPARE(JournalSession::configuredPath(commandLine), expected);
+}
 
 void JournalTest::wholeLine()
 {

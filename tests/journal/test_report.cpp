@@ -203,7 +203,7 @@ void ReportTest::pageInBrowser()
         const auto *cls = classes[i % 3];
         QString d1, d2;
         for (int q = 1; q <= 7; ++q)
-            d1 += QStringLiteral("В%1=%2 ").arg(q).arg((i + q) % q ? 1 : 0);
+            d1 += QStringLiteral("В%1=%2 ").arg(q).arg((i * 5 + q * 3) % 7 < q ? 1 : 0);
         data += line(name.toUtf8().constData(), cls[0], cls[1], 1, 4, 3, d1.trimmed());
         data += line(name.toUtf8().constData(), cls[0], cls[1], 2, 9, 4, kTest2);
     }
@@ -254,16 +254,16 @@ void ReportTest::pageInBrowser()
                    nullptr));
     const QImage image(shot);
     QCOMPARE(image.size(), QSize(900, 1300));
-    // Drawn: text and bars, not a blank page.
-    int dark = 0, red = 0;
+    // Drawn: text and coloured bars, not a blank page.
+    int dark = 0, bars = 0;
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) {
             const QColor c = image.pixelColor(x, y);
             dark += c.lightness() < 80;
-            red += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            bars += c.hsvSaturation() > 150;
         }
     QVERIFY2(dark > 2000, qPrintable(QString::number(dark)));
-    QVERIFY2(red > 200, qPrintable(QString::number(red)));
+    QVERIFY2(bars > 2000, qPrintable(QString::number(bars)));
 }
 
 QTEST_MAIN(ReportTest)
