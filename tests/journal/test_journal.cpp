@@ -17,7 +17,12 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace {
 
@@ -35,6 +40,26 @@ ResultRecord sampleRecord(const QString &pupil = QStringLiteral("Иванов И
     for (int q = 1; q <= 7; ++q)
         r.details.append({QStringLiteral("В%1").arg(q), q != 3});
     return r;
+}
+
+// Makes a file unwritable even for root, where the file system allows it.
+bool setImmutable(const QString &path, bool on)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd == -1)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(on);
+    return false;
+#endif
 }
 
 QByteArray readAll(const QString &path)
@@ -264,6 +289,11 @@ void JournalTest::unusableJournal()
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("journal.csv"));
     std::function<void()> mend;
+    bool immutable = false;
+    const auto unlock = qScopeGuard([&] {
+        if (immutable)
+            setImmutable(path, false);
+    });
     if (problem == QLatin1String("missing folder")) {
         path = dir.filePath(QStringLiteral("share/journal.csv"));
         mend = [&] { QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("share"))); };
@@ -272,9 +302,16 @@ void JournalTest::unusableJournal()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-            QSKIP("the permissions do not bind this user (root)");
-        mend = [path] {
+        // Root writes whatever the permissions say; an immutable file stops it too.
+        if (::access(QFile::encodeName(path).constData(), W_OK) == 0) {
+            immutable = setImmutable(path, true);
+            if (!immutable)
+                QSKIP("root may write a read-only file, and this file system has no immutable files");
+        }
+        mend = [path, &immutable] {
+            if (immutable)
+                QVERIFY(setImmutable(path, false));
+            immutable = false;
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         };
     } else if (problem == QLatin1String("directory")) {
