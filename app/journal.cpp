@@ -311,8 +311,7 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
                 error = errno;
             if (error != 0 && done > 0 && S_ISREG(info.st_mode)) {
                 // Take back what was written, so no line is left torn.
-                if (::ftruncate(fd, info.st_size) != 0) {
-                }
+                [[maybe_unused]] const int cut = ::ftruncate(fd, info.st_size);
             }
         }
     }

@@ -101,6 +101,8 @@ void JournalScreensTest::offWritesNothing()
     ProgramFixture program;
     JournalSession::instance().resetForTests();
     QVERIFY(!JournalSession::instance().enabled());
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     QVERIFY(QDir::setCurrent(dir.path()));
     registerPupil(program, QStringLiteral("Петров Пётр"));
     takeBothTests();
