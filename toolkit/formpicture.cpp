@@ -1,5 +1,7 @@
 #include "toolkit/formpicture.h"
 
+#include "toolkit/focusmark.h"
+
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
 
@@ -79,6 +81,7 @@ void FormPicture::applyGeometry()
 {
     setGeometry(twipsToPixels(m_left), twipsToPixels(m_top), twipsToPixels(m_width),
                 twipsToPixels(m_height));
+    emit moved();
 }
 
 void FormPicture::resizeEvent(QResizeEvent *)
@@ -88,9 +91,28 @@ void FormPicture::resizeEvent(QResizeEvent *)
 
 void FormPicture::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    paintPicture(painter);
+    if (hasFocus())
+        drawFocusMark(painter, rect());
+}
+
+void FormPicture::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void FormPicture::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void FormPicture::paintPicture(QPainter &painter)
+{
     if (m_pixmap.isNull())
         return;
-    QPainter painter(this);
     if (!m_stretch) {
         painter.drawPixmap(0, 0, m_pixmap);
         return;
