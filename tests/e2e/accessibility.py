@@ -11,10 +11,12 @@ test starts (X server, session bus, accessibility bus, registry, program) has
 ended when it returns.
 """
 
+import ctypes
 import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -22,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xdesktop  # noqa: E402
 from xdesktop import Desktop, Failure, check, run  # noqa: E402
 
-PUPIL = "Сидоров Иван"
+PUPIL = "Sidorov Ivan"
 
 # The board's pictures in tab order, with the key that puts each in its band
 # (None: the processor and the RAM stay in the palette) and its band's caption.
@@ -38,6 +40,21 @@ BOARD = [
     ("Процессор", None), ("Модем", "4"), ("Blu-ray диск", "3"), ("Трекбол", "1"),
     ("Жёсткий диск", "3"),
 ]
+
+
+_PR_SET_CHILD_SUBREAPER = 36
+
+
+def _signal(pid, number):
+    try:
+        os.kill(pid, number)
+    except ProcessLookupError:
+        pass
+
+
+def _alive(pid):
+    """Whether the process exists, as a zombie too."""
+    return os.path.exists("/proc/%d" % pid)
 
 
 def descendants(pid):
@@ -69,11 +86,22 @@ class SessionBus:
     def __init__(self):
         self.daemon = None
         self.address = None
+        self._tmp = None
 
     def __enter__(self):
+        # What the bus starts and leaves orphaned comes back to this process to
+        # be reaped, rather than to a system init that may not reap it.
+        ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_CHILD_SUBREAPER, 1)
+        # The services it starts keep their files in a folder of the test's own.
+        self._tmp = tempfile.TemporaryDirectory(prefix="e2e-bus-")
+        runtime = os.path.join(self._tmp.name, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "DBUS_", "AT_SPI", "DISPLAY"))}
+        env.update(HOME=self._tmp.name, XDG_RUNTIME_DIR=runtime)
         self.daemon = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
             preexec_fn=xdesktop._die_with_parent)
         self.address = self.daemon.stdout.readline().decode().strip()
         check(self.address, "the session bus gave no address")
@@ -82,22 +110,26 @@ class SessionBus:
     def __exit__(self, *exc):
         if self.daemon is None:
             return False
-        # The launcher and its bus and registry first, then the session bus.
-        for pid in descendants(self.daemon.pid):
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        deadline = time.monotonic() + 5
-        while descendants(self.daemon.pid) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        for pid in descendants(self.daemon.pid):
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+        # The launcher, its bus and the registry, then the session bus; each
+        # one reaped, by its parent or, once orphaned, by this process. The bus
+        # starts services detached, so they are this process's own by now:
+        # everything below it but the session bus, once the program has ended.
+        started = [pid for pid in descendants(os.getpid()) if pid != self.daemon.pid]
+        for pid in started:
+            _signal(pid, signal.SIGTERM)
         Desktop._stop(self.daemon)
         self.daemon.stdout.close()
+        deadline = time.monotonic() + 5
+        for pid in started:
+            while _alive(pid):
+                if time.monotonic() > deadline:
+                    _signal(pid, signal.SIGKILL)
+                try:
+                    os.waitpid(pid, os.WNOHANG)
+                except ChildProcessError:
+                    pass
+                time.sleep(0.02)
+        self._tmp.cleanup()
         return False
 
 
@@ -126,7 +158,13 @@ class ScreenReader:
         # X display of this process's environment.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = d.bus.address
         os.environ["DISPLAY"] = d.display
-        import pyatspi
+        try:
+            import pyatspi
+        except ImportError:
+            # An interpreter of its own (a virtual environment) beside Debian's,
+            # which holds pyatspi and its GObject bindings.
+            sys.path.append("/usr/lib/python3/dist-packages")
+            import pyatspi
         self.pyatspi = pyatspi
         self.app = d.wait_for(self._find_app, "the program on the accessibility bus")
 
@@ -268,17 +306,7 @@ def scenario(program):
         d.key("Return")
         code = d.wait_exit()
         check(code == 0, "the program ended with status %s; output:\n%s" % (code, d.output()))
-    check(not descendants(os.getpid()) or all(
-        _is_zombie(pid) for pid in descendants(os.getpid())),
-        "processes left behind: %s" % descendants(os.getpid()))
-
-
-def _is_zombie(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
-    except OSError:
-        return True
+    check(not descendants(os.getpid()), "processes left behind: %s" % descendants(os.getpid()))
 
 
 def main():
