@@ -5,6 +5,22 @@
 
 namespace toolkit {
 
+namespace {
+
+bool keyboardNavigation = false;
+
+} // namespace
+
+void noteKeyboardNavigation()
+{
+    keyboardNavigation = true;
+}
+
+bool keyboardNavigationUsed()
+{
+    return keyboardNavigation;
+}
+
 void drawFocusMark(QPainter &painter, const QRect &rect)
 {
     const QRect outer = rect.adjusted(0, 0, -1, -1);
@@ -34,7 +50,8 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
                                    QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_FrameFocusRect) {
-        drawFocusMark(*painter, option->rect);
+        if (keyboardNavigation)
+            drawFocusMark(*painter, option->rect);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

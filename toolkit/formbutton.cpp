@@ -41,7 +41,7 @@ void FormButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 
-    if (hasFocus())
+    if (hasFocus() && keyboardNavigationUsed())
         drawFocusMark(painter, rect().adjusted(3, 3, -3, -3));
 }
 

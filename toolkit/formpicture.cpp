@@ -93,7 +93,7 @@ void FormPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintPicture(painter);
-    if (hasFocus())
+    if (hasFocus() && keyboardNavigationUsed())
         drawFocusMark(painter, rect());
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/screen.h"
 
+#include "toolkit/focusmark.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formline.h"
 #include "toolkit/formoption.h"
@@ -311,6 +312,13 @@ void Screen::closeEvent(QCloseEvent *event)
     event->ignore();
     if (closeBoxHandler())
         closeBoxHandler()(this);
+}
+
+// Tab and Shift+Tab: from now on the focus mark shows.
+bool Screen::focusNextPrevChild(bool next)
+{
+    noteKeyboardNavigation();
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Screen::formDragDrop(QWidget *, float, float)

@@ -10,6 +10,7 @@
 #include "toolkit/screen.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -65,6 +66,7 @@ private slots:
     void rankOptionsSayTheirRow();
     void questionFramesNamedByQuestion();
     void resultDescriptionFollowsEachShowing();
+    void focusMarkAfterTab();
 };
 
 void AccessibilityTest::everyScreen_data()
@@ -167,6 +169,41 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
     shared().Test2Score = 12;
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
     QVERIFY(accessibleText(five2, QAccessible::Description).contains(QStringLiteral("12 балла")));
+}
+
+// The colours on the line where a focused button draws its focus mark.
+QSet<QRgb> markLineColours(QWidget *button)
+{
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int x = 4; x < image.width() - 4; ++x)
+        colours.insert(image.pixel(x, 3) & 0xFFFFFFu);
+    return colours;
+}
+
+// A pupil on the mouse sees the buttons as they were; once Tab has moved the
+// focus, the focused button carries a mark of black and white dots, which
+// shows on any face colour.
+void AccessibilityTest::focusMarkAfterTab()
+{
+    ProgramFixture program;
+    program.startRegistered(kPupil);
+    toolkit::Screen *f1 = program.screen(QStringLiteral("f1"));
+    f1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f1));
+    QWidget *first = f1->control("command1");
+    QVERIFY(first->hasFocus());
+    const QSet<QRgb> before = markLineColours(first);
+    QVERIFY(!before.contains(0x000000u) || !before.contains(0xFFFFFFu));
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(f1->focusWidget(), f1->control("Command2"));
+    QVERIFY(markLineColours(first) == before);
+    QTest::keyClick(f1->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f1->focusWidget(), first);
+    const QSet<QRgb> after = markLineColours(first);
+    QVERIFY(after.contains(0x000000u));
+    QVERIFY(after.contains(0xFFFFFFu));
 }
 
 QTEST_MAIN(AccessibilityTest)
