@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
+#include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
 #include "toolkit/screen.h"
 
@@ -75,7 +76,8 @@ private:
 void prepareApplication(QApplication &app)
 {
     toolkit::registerEmbeddedFonts();
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion, with a focus mark that shows on every background of the screens.
+    app.setStyle(new toolkit::FocusMarkStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 
     // The classic desktop colours the layouts and the arrow picture were made for.
     QPalette pal = app.style()->standardPalette();

@@ -1,8 +1,9 @@
 #include "toolkit/formbutton.h"
 
+#include "toolkit/focusmark.h"
+
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace toolkit {
@@ -40,13 +41,8 @@ void FormButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(4, 4, -4, -4);
-        option.backgroundColor = m_background;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus() && keyboardNavigationUsed())
+        drawFocusMark(painter, rect().adjusted(3, 3, -3, -3));
 }
 
 void FormButton::keyPressEvent(QKeyEvent *event)

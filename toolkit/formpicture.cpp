@@ -1,5 +1,6 @@
 #include "toolkit/formpicture.h"
 
+#include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
@@ -135,6 +136,7 @@ void FormPicture::applyGeometry()
 {
     setGeometry(twipsToPixels(m_left), twipsToPixels(m_top), twipsToPixels(m_width),
                 twipsToPixels(m_height));
+    emit moved();
 }
 
 void FormPicture::resizeEvent(QResizeEvent *)
@@ -162,6 +164,26 @@ void FormPicture::forgetRecentPictures()
 
 void FormPicture::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    paintPicture(painter);
+    if (hasFocus() && keyboardNavigationUsed())
+        drawFocusMark(painter, rect());
+}
+
+void FormPicture::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void FormPicture::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void FormPicture::paintPicture(QPainter &painter)
+{
     if (m_asset.isEmpty())
         return;
     // Decoded once per showing, at the density the picture is drawn at; a
@@ -184,7 +206,6 @@ void FormPicture::paintEvent(QPaintEvent *)
     }
     if (m_drawn.isNull())
         return;
-    QPainter painter(this);
     painter.drawPixmap(0, 0, m_drawn);
 }
 

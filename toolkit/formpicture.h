@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPainter;
+
 namespace toolkit {
 
 // A picture control: shows a picture stretched to its rectangle or at natural
@@ -50,11 +52,15 @@ public:
     bool dragging() const { return m_dragging; }
 
 signals:
+    // Left or Top changed.
+    void moved();
     // MouseDown: button, shift state and position in twips of the picture.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -63,6 +69,7 @@ protected:
 
 private:
     void applyGeometry();
+    void paintPicture(QPainter &painter);
     void moveOutline(const QPointF &globalPos);
     void endDrag(const QPointF &globalPos);
 

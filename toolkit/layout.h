@@ -4,6 +4,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -36,11 +37,17 @@ struct ControlDesc {
     TextAlign align = TextAlign::Left;
     std::optional<ColorRef> fg{}; // empty: the default text colour
     std::optional<ColorRef> bg{}; // empty: transparent label, default colour otherwise
-    int tab = -1;                // position in the tab order; -1 when the layout gives none
+    int tab = -1;                // position in the tab order; -1 when the layout gives none.
+                                 // A picture with a position takes the focus by Tab only.
     const char *parent = nullptr; // name of the frame that holds the control
     QStringList items{};         // combo box list
     PictureDesc picture{};
     int tag = 0;                 // pictures: the number kept in their Tag
+    // What a screen reader announces for the control, when its own text does
+    // not say it (empty: the control's text). Pictures take theirs from picture.
+    QString accessibleName{};
+    QString accessibleDescription{};
+    const char *buddy = nullptr; // labels: the control they name
 };
 
 struct WindowDesc {
@@ -51,6 +58,7 @@ struct WindowDesc {
     bool resizable = false; // resizable border with minimise and maximise boxes
     bool centred = true;    // centred when first shown, else the system's placement
     std::optional<ColorRef> background{}; // empty: the system's window colour
+    const char *accessibleName = nullptr;  // empty: the caption
 };
 
 struct ScreenLayout {

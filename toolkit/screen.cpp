@@ -1,5 +1,6 @@
 #include "toolkit/screen.h"
 
+#include "toolkit/focusmark.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formline.h"
 #include "toolkit/formoption.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,15 +31,17 @@ std::function<void(Screen *)> &closeBoxHandler()
     return handler;
 }
 
-bool takesFocus(ControlKind kind)
+bool takesFocus(const ControlDesc &desc)
 {
-    switch (kind) {
+    switch (desc.kind) {
     case ControlKind::Button:
     case ControlKind::TextBox:
     case ControlKind::Combo:
     case ControlKind::Check:
     case ControlKind::Option:
         return true;
+    case ControlKind::Picture:
+        return desc.tab >= 0;
     default:
         return false;
     }
@@ -87,6 +91,9 @@ void Screen::build()
     // blank keeps an empty caption empty.
     const QString caption = QString::fromUtf8(win.caption);
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    // A screen reader announces the window by this name, even where the
+    // caption is blank.
+    setAccessibleName(win.accessibleName ? QString::fromUtf8(win.accessibleName) : caption);
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -122,6 +129,11 @@ void Screen::build()
         m_controls.insert(widget->objectName(), widget);
         if (parentWidget == this && !drawnOnSurface(desc.kind))
             (desc.kind == ControlKind::Frame ? frames : windowed).push_back(widget);
+    }
+    for (const ControlDesc &desc : m_layout.controls) {
+        if (desc.buddy)
+            if (auto *named = qobject_cast<QLabel *>(m_controls.value(QString::fromUtf8(desc.name))))
+                named->setBuddy(m_controls.value(QString::fromUtf8(desc.buddy)));
     }
     for (QWidget *widget : frames)
         widget->raise();
@@ -220,7 +232,22 @@ QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
     if (desc.kind != ControlKind::Line && desc.kind != ControlKind::Picture
         && desc.kind != ControlKind::Frame)
         widget->setFont(font);
-    widget->setFocusPolicy(takesFocus(desc.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    if (!takesFocus(desc))
+        widget->setFocusPolicy(Qt::NoFocus);
+    else
+        // A picture takes the focus from the keyboard only: a press on it starts a drag.
+        widget->setFocusPolicy(desc.kind == ControlKind::Picture ? Qt::TabFocus : Qt::StrongFocus);
+    if (!desc.accessibleName.isEmpty()) {
+        widget->setAccessibleName(desc.accessibleName);
+        // A combo box's edit part and its open list hold the focus in its
+        // stead; they say the same.
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            combo->lineEdit()->setAccessibleName(desc.accessibleName);
+            combo->view()->setAccessibleName(desc.accessibleName);
+        }
+    }
+    if (!desc.accessibleDescription.isEmpty())
+        widget->setAccessibleDescription(desc.accessibleDescription);
     return widget;
 }
 
@@ -230,7 +257,7 @@ void Screen::applyTabOrder()
     int index = 0;
     for (const ControlDesc &desc : m_layout.controls) {
         ++index;
-        if (!takesFocus(desc.kind))
+        if (!takesFocus(desc))
             continue;
         // Controls without a given position follow the numbered ones in layout order.
         const int key = desc.tab >= 0 ? desc.tab : 100000 + index;
@@ -284,6 +311,13 @@ void Screen::closeEvent(QCloseEvent *event)
     event->ignore();
     if (closeBoxHandler())
         closeBoxHandler()(this);
+}
+
+// Tab and Shift+Tab: from now on the focus mark shows.
+bool Screen::focusNextPrevChild(bool next)
+{
+    noteKeyboardNavigation();
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Screen::formDragDrop(QWidget *, float, float)

@@ -24,13 +24,25 @@ ControlDesc text(const char *name, ControlRect rect, const char *caption, TextAl
             .font = kComic18, .align = align, .fg = colour, .bg = kBlack};
 }
 
+// What the screen says, as one sentence: "Иванов Иван. Вы набрали 12 балла (ов).
+// Ваша отметка - 5. Так держать!!!"
+QString resultSentence(const QString &pupil, int score, const ScreenLayout &layout)
+{
+    QString mark;
+    for (const ControlDesc &desc : layout.controls)
+        if (qstrcmp(desc.name, "Label1") == 0)
+            mark = QString::fromUtf8(desc.text);
+    return QStringLiteral("%1. Вы набрали %2 балла (ов). %3").arg(pupil).arg(score).arg(mark);
+}
+
 } // namespace
 
 ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &style)
 {
     return {
         {.name = t.name, .caption = style.caption, .clientWidth = t.clientWidth,
-         .clientHeight = t.clientHeight, .background = kBlack},
+         .clientHeight = t.clientHeight, .background = kBlack,
+         .accessibleName = style.accessibleName},
         {
             {.kind = ControlKind::Picture, .name = "Image1", .rect = t.image,
              .picture = {.asset = t.smiley, .pxWidth = 500, .pxHeight = 500, .stretch = true,
@@ -71,7 +83,9 @@ void ResultScreen::formLoad()
 {
     label(QStringLiteral("l1"))->setText(shared().PupilName);
     label(QStringLiteral("l2"))->setText(QString::number(score()));
+    setAccessibleDescription(resultSentence(shared().PupilName, score(), layout()));
 }
+
 
 // The same screen serves every attempt that earns its mark, so each showing
 // brings the name and score of that moment.

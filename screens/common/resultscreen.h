@@ -26,6 +26,7 @@ class ResultScreen : public toolkit::Screen {
 public:
     struct Style {
         const char *caption;
+        const char *accessibleName; // nullptr: the caption
         int c1Tab;
         int command1Tab;
     };
@@ -36,7 +37,9 @@ public:
     static const ResultScreenTable *find(std::span<const ResultScreenTable> tables,
                                          const QString &name);
 
-    // Fills l1 with the pupil's name and l2 with the score; runs at every showing.
+    // Fills l1 with the pupil's name and l2 with the score, and puts the whole
+    // result in the window's accessible description, so that a screen reader
+    // reads it as the window opens; runs at every showing.
     void formLoad() override;
     virtual void command1_Click() = 0;
     void C1_Click();

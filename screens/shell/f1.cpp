@@ -11,12 +11,13 @@ constexpr ColorRef kDiagramButton = 0x0080C0FFu;
 constexpr ColorRef kTestButton = 0x00FFC0C0u;
 constexpr ColorRef kExitButton = 0x008080FFu;
 
-ControlDesc arrow(const char *name, ControlRect rect, const char *description)
+// A screen reader announces an arrow of the diagram by what it stands for.
+ControlDesc arrow(const char *name, ControlRect rect, const char *meaning)
 {
     return {.kind = ControlKind::Picture, .name = name, .rect = rect,
             .picture = {.asset = "arrow.bmp", .pxWidth = 58, .pxHeight = 125, .stretch = true,
-                        .accessibleName = "Двойная стрелка",
-                        .accessibleDescription = description}};
+                        .accessibleName = meaning,
+                        .accessibleDescription = "Двойная стрелка"}};
 }
 
 } // namespace

@@ -140,6 +140,14 @@ constexpr int kFirstCheckTab = 6;
 constexpr int kFirstRankTab = kFirstCheckTab + 50 + 1;
 constexpr int kResultTab = kFirstRankTab + 7 * 7;
 
+constexpr int kRankQuestion = 6;
+
+// A question's text as a screen reader says it, without the layout's runs of spaces.
+QString questionText(int question)
+{
+    return QString::fromUtf8(kQuestions[question].text).simplified();
+}
+
 } // namespace
 
 ScreenLayout Test1::layout()
@@ -154,15 +162,20 @@ ScreenLayout Test1::layout()
         controls.push_back({.kind = ControlKind::Label, .name = question.name, .rect = question.rect,
                             .text = question.text, .font = kComic1425, .align = TextAlign::Centre});
 
-    for (const FramePlace &frame : kQuestionFrames)
+    // A screen reader names each question's frame, and describes each answer,
+    // by the question.
+    for (std::size_t question = 0; question < std::size(kQuestionFrames); ++question) {
+        const FramePlace &frame = kQuestionFrames[question];
         controls.push_back({.kind = ControlKind::Frame, .name = frame.name,
-                            .rect = {frame.left, frame.top, kQuestionFrameWidth, kQuestionFrameHeight}});
+                            .rect = {frame.left, frame.top, kQuestionFrameWidth, kQuestionFrameHeight},
+                            .accessibleName = questionText(int(question))});
+    }
 
     int tab = 1;
     for (const OptionText &option : kQuestion1Options)
         controls.push_back({.kind = ControlKind::Option, .name = option.name, .rect = option.rect,
                             .text = option.caption, .font = kSansSerif12, .tab = tab++,
-                            .parent = "Frame1"});
+                            .parent = "Frame1", .accessibleDescription = questionText(0)});
 
     for (int question = 0; question < 5; ++question) {
         const FramePlace &frame = kQuestionFrames[question + 1];
@@ -174,7 +187,8 @@ ScreenLayout Test1::layout()
             controls.push_back({.kind = ControlKind::Check, .name = name, .rect = rect,
                                 .text = slot.caption, .font = kSansSerif12,
                                 .tab = kFirstCheckTab + checkNumber(name),
-                                .parent = loose ? nullptr : frame.name});
+                                .parent = loose ? nullptr : frame.name,
+                                .accessibleDescription = questionText(question + 1)});
         }
     }
 
@@ -182,7 +196,9 @@ ScreenLayout Test1::layout()
     for (std::size_t row = 0; row < std::size(kRankRows); ++row) {
         const RankRow &rankRow = kRankRows[row];
         controls.push_back({.kind = ControlKind::Frame, .name = rankRow.frame,
-                            .rect = {kRankRowLeft, kRankRowTop + int(row) * kRankRowStep, 5655, 1095}});
+                            .rect = {kRankRowLeft, kRankRowTop + int(row) * kRankRowStep, 5655, 1095},
+                            .accessibleName = QString::fromUtf8(rankRow.medium),
+                            .accessibleDescription = questionText(kRankQuestion)});
         const bool tall = qstrcmp(rankRow.medium, "Жесткий диск") == 0;
         controls.push_back({.kind = ControlKind::Label, .name = rankRow.label,
                             .rect = tall ? ControlRect{120, 240, 1455, 735} : ControlRect{120, 480, 1455, 495},
@@ -192,7 +208,10 @@ ScreenLayout Test1::layout()
             controls.push_back({.kind = ControlKind::Option, .name = rankRow.options[rank],
                                 .rect = {1560 + rank * 600, 600, rank == 6 ? 375 : 495, 195},
                                 .text = kRanks[rank], .font = kSansSerif975, .tab = tab++,
-                                .parent = rankRow.frame});
+                                .parent = rankRow.frame,
+                                .accessibleName = QStringLiteral("%1: %2").arg(
+                                    QString::fromUtf8(rankRow.medium), QString::fromUtf8(kRanks[rank])),
+                                .accessibleDescription = questionText(kRankQuestion)});
     }
 
     controls.push_back({.kind = ControlKind::Button, .name = "command1", .rect = {15720, 11760, 1575, 855},

@@ -34,7 +34,8 @@ const ResultScreenTable kResultScreens[] = {
      {1080, 6600, 1695, 855}, {3120, 6600, 1695, 855}},
 };
 
-constexpr ResultScreen::Style kStyle{.caption = "Отметка", .c1Tab = 1, .command1Tab = 2};
+constexpr ResultScreen::Style kStyle{.caption = "Отметка", .accessibleName = "Отметка за тест 1",
+                                      .c1Tab = 1, .command1Tab = 2};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/test2/test2keyboard.h"
 #include "screens/test2/test2scoring.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
@@ -79,13 +80,13 @@ ScreenLayout Test2::layout()
             bandLabel("Label1", {12720, 120, 3735, 975}, "Перетащите устройтво в нужную колонку",
                       kComic1425),
             {.kind = ControlKind::Button, .name = "Command13", .rect = {13800, 12000, 1695, 735},
-             .text = "Результат", .font = kComic1425, .bg = 0x00C0FFC0u},
+             .text = "Результат", .font = kComic1425, .bg = 0x00C0FFC0u, .tab = 0},
         },
     };
     for (const BoardPicture &picture : boardPictures())
         result.controls.push_back({.kind = ControlKind::Picture, .name = picture.name,
-                                   .rect = picture.home, .picture = picture.picture,
-                                   .tag = picture.tag});
+                                   .rect = picture.home, .tab = picture.tag,
+                                   .picture = picture.picture, .tag = picture.tag});
     return result;
 }
 
@@ -98,6 +99,7 @@ Test2::Test2()
         FormPicture *pic = picture(QString::fromUtf8(entry.name));
         connect(pic, &FormPicture::mouseDown, pic, [pic] { pic->beginDrag(); });
     }
+    new BoardKeyboard(this);
 }
 
 FormPicture *Test2::pictureWithTag(int tag) const

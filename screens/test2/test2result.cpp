@@ -40,7 +40,8 @@ const char *const kResetOrder[] = {
     "процессор", "модем", "блюрей", "трекбол", "хард", "сетевуха",
 };
 
-constexpr ResultScreen::Style kStyle{.caption = "", .c1Tab = 2, .command1Tab = 1};
+constexpr ResultScreen::Style kStyle{.caption = "", .accessibleName = "Результат теста 2",
+                                      .c1Tab = 2, .command1Tab = 1};
 
 } // namespace
 

@@ -98,3 +98,9 @@ Test2Mark markTest2Board(const QList<PicturePosition> &pictures)
     const int score = test2Score(pictures);
     return {score, test2ResultScreen(score)};
 }
+
+bool test2InBand(Test2Band band, float left, float top)
+{
+    const auto deviceClass = DeviceClass(int(band) - int(Test2Band::Input) + int(DeviceClass::Input));
+    return left < kPaletteLeft && inBand(deviceClass, top);
+}

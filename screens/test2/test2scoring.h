@@ -37,3 +37,10 @@ QList<DevicePlacement> test2Placements(const QList<PicturePosition> &pictures);
 QString test2ResultScreen(int score);
 
 Test2Mark markTest2Board(const QList<PicturePosition> &pictures);
+
+// The bands of the board, numbered as the keys that choose them.
+enum class Test2Band { Input = 1, Output, Storage, Transfer };
+
+// Whether a device of that band whose top-left corner lies at (left, top)
+// counts as placed in its band.
+bool test2InBand(Test2Band band, float left, float top);

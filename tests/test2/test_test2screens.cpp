@@ -75,7 +75,7 @@ private slots:
     void dropMovesOnlyOverBareSurface();
     void dragOutlineFollowsPointer();
     void boardKeepsPositionsBetweenVisits();
-    void onlyResultButtonTakesFocus();
+    void onlyResultButtonTakesFocusByMouse();
     void resultScreenShowsMarkAndResetsBoard_data();
     void resultScreenShowsMarkAndResetsBoard();
     void resultScreenRefillsOnEveryShowing();
@@ -200,16 +200,17 @@ void Test2ScreensTest::boardKeepsPositionsBetweenVisits()
     QCOMPARE(positionsOn(board), moved);
 }
 
-void Test2ScreensTest::onlyResultButtonTakesFocus()
+void Test2ScreensTest::onlyResultButtonTakesFocusByMouse()
 {
     ProgramFixture program;
     program.startRegistered();
     toolkit::Screen *board = openBoard();
     QStringList focusable;
     for (QWidget *child : board->findChildren<QWidget *>()) {
-        if (child->focusPolicy() != Qt::NoFocus)
+        if (child->focusPolicy() & Qt::ClickFocus)
             focusable << child->objectName();
     }
+    // The pictures take the focus by Tab only: a press on them starts a drag.
     QCOMPARE(focusable, QStringList{"Command13"});
     QCOMPARE(board->focusWidget(), board->control("Command13"));
 }

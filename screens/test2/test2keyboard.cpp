@@ -1,0 +1,160 @@
+#include "screens/test2/test2keyboard.h"
+
+#include "screens/test2/test2.h"
+#include "toolkit/formpicture.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+#include <optional>
+
+using namespace toolkit;
+
+namespace {
+
+// Where the board ends on the right (Line1) and the lines between the bands.
+constexpr float kBoardRight = 12480;
+constexpr float kBandLines[] = {0, 3120, 6360, 9840, 12840};
+// The space kept between a placed picture and the lines or other pictures,
+// and the step of the search for a free place.
+constexpr float kGap = 120;
+
+// The band captions, by band number.
+const char *const kBandLabels[] = {"Label2", "Label3", "Label4", "Label5"};
+
+// A picture's rectangle, as the scoring reads its corner.
+QRectF twipsRect(const FormPicture *pic)
+{
+    return {pic->left(), pic->top(), pic->widthTwips(), pic->heightTwips()};
+}
+
+QRectF twipsRect(const ControlRect &rect)
+{
+    return QRectF(rect.left, rect.top, rect.width, rect.height);
+}
+
+} // namespace
+
+QPointF keyboardPlace(Test2Band band, QSizeF size, const QList<QRectF> &obstacles)
+{
+    const int index = int(band) - int(Test2Band::Input);
+    const float top = kBandLines[index] + kGap;
+    const float bottom = kBandLines[index + 1] - kGap;
+    std::optional<QPointF> first;
+    for (float y = top; y + size.height() <= bottom; y += kGap) {
+        for (float x = kGap; x + size.width() <= kBoardRight - kGap; x += kGap) {
+            if (!test2InBand(band, x, y))
+                continue;
+            const QRectF place(x, y, size.width(), size.height());
+            if (!first)
+                first = place.topLeft();
+            const QRectF spaced = place.adjusted(-kGap / 2, -kGap / 2, kGap / 2, kGap / 2);
+            if (std::none_of(obstacles.begin(), obstacles.end(),
+                             [&](const QRectF &other) { return spaced.intersects(other); }))
+                return place.topLeft();
+        }
+    }
+    return first.value_or(QPointF(kGap, top));
+}
+
+QPointF arrowMove(QPointF topLeft, QSizeF size, QPointF step, QSizeF window)
+{
+    const qreal maxLeft = std::max<qreal>(0, window.width() - size.width());
+    const qreal maxTop = std::max<qreal>(0, window.height() - size.height());
+    return {std::clamp<qreal>(topLeft.x() + step.x(), 0, maxLeft),
+            std::clamp<qreal>(topLeft.y() + step.y(), 0, maxTop)};
+}
+
+int boardBandAt(float left, float top)
+{
+    if (left >= kBoardRight)
+        return 0;
+    for (Test2Band band : {Test2Band::Input, Test2Band::Output, Test2Band::Storage, Test2Band::Transfer})
+        if (test2InBand(band, left, top))
+            return int(band);
+    return -1;
+}
+
+BoardKeyboard::BoardKeyboard(Test2 *board)
+    : QObject(board)
+    , m_board(board)
+{
+    for (const BoardPicture &entry : Test2::boardPictures()) {
+        FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
+        const QString device = QString::fromUtf8(entry.picture.accessibleName);
+        pic->installEventFilter(this);
+        const auto name = [this, pic, device] {
+            pic->setAccessibleName(placeName(device, pic->left(), pic->top()));
+        };
+        connect(pic, &FormPicture::moved, this, name);
+        name();
+    }
+}
+
+QString BoardKeyboard::placeName(const QString &device, float left, float top) const
+{
+    const int band = boardBandAt(left, top);
+    if (band == 0)
+        return QStringLiteral("%1 — в палитре").arg(device);
+    if (band < 0)
+        return QStringLiteral("%1 — на доске, на линии между полосами").arg(device);
+    const QLabel *caption = m_board->label(QString::fromLatin1(kBandLabels[band - 1]));
+    return QStringLiteral("%1 — в полосе «%2»").arg(device, caption->text());
+}
+
+QList<QRectF> BoardKeyboard::obstaclesFor(const QObject *picture) const
+{
+    QList<QRectF> obstacles;
+    for (const BoardPicture &entry : Test2::boardPictures()) {
+        const FormPicture *other = m_board->picture(QString::fromUtf8(entry.name));
+        if (other != picture)
+            obstacles.append(twipsRect(other));
+    }
+    for (const ControlDesc &desc : m_board->layout().controls)
+        for (const char *caption : kBandLabels)
+            if (qstrcmp(desc.name, caption) == 0)
+                obstacles.append(twipsRect(desc.rect));
+    return obstacles;
+}
+
+bool BoardKeyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *pic = qobject_cast<FormPicture *>(watched);
+    if (!pic || pic->dragging())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QSizeF size(pic->widthTwips(), pic->heightTwips());
+    QPointF target;
+    const float step = key->modifiers() & Qt::ShiftModifier ? 150 : 15;
+    switch (key->key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        target = keyboardPlace(Test2Band(key->key() - Qt::Key_0), size, obstaclesFor(pic));
+        break;
+    case Qt::Key_0:
+        for (const BoardPicture &entry : Test2::boardPictures())
+            if (entry.tag == pic->tag())
+                target = QPointF(entry.home.left, entry.home.top);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const QPointF delta(key->key() == Qt::Key_Left ? -step : key->key() == Qt::Key_Right ? step : 0,
+                            key->key() == Qt::Key_Up ? -step : key->key() == Qt::Key_Down ? step : 0);
+        const WindowDesc &win = m_board->layout().window;
+        const QSizeF window(win.clientWidth, win.clientHeight);
+        target = arrowMove(QPointF(pic->left(), pic->top()), size, delta, window);
+        break;
+    }
+    default:
+        return false;
+    }
+    m_board->formDragDrop(pic, float(target.x()), float(target.y()));
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProxyStyle>
+
+class QPainter;
+class QRect;
+
+namespace toolkit {
+
+// The keyboard focus mark: a rectangle two pixels wide whose outer line is
+// black dots on white and whose inner line white dots on black, so that it
+// shows on every background colour, light or dark.
+void drawFocusMark(QPainter &painter, const QRect &rect);
+
+// The focus mark shows once the pupil has moved the focus with the keyboard
+// (Tab or Shift+Tab) anywhere in the program; a pupil on the mouse sees the
+// screens without it.
+void noteKeyboardNavigation();
+bool keyboardNavigationUsed();
+
+// A style that draws the program's focus mark wherever the base style would
+// draw its focus frame (check boxes, option buttons), on the control that has
+// the focus, once the keyboard has moved it.
+class FocusMarkStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit FocusMarkStyle(QStyle *base);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+};
+
+} // namespace toolkit
