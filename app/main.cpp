@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/startup.h"
+#include "toolkit/qtcompat.h"
 
 #include <QApplication>
 
@@ -12,8 +13,8 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = parseCommandLine(arguments, russianMessages());
     if (!commandLine.run) {
-        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
-        std::fputs(commandLine.errors.toLocal8Bit().constData(), stderr);
+        std::fputs(toolkit::consoleText(commandLine.output).constData(), stdout);
+        std::fputs(toolkit::consoleText(commandLine.errors).constData(), stderr);
         return commandLine.exitCode;
     }
 
