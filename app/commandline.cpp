@@ -116,18 +116,16 @@ public:
     {
         const QStringList unknown = m_parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return tr(m_russian, "unknown option '%1'", "неизвестный параметр «%1»")
-                .arg(unknown.first());
-        if (!m_russian)
-            return m_parser.errorText();
-        // The parser's other complaints are about a value: missing or not expected.
-        QString text = m_parser.errorText();
-        const qsizetype quote = text.indexOf(QLatin1Char('\''));
-        const QString option = quote < 0 ? QString() : text.mid(quote + 1).section(QLatin1Char('\''), 0, 0);
+            return tr(m_russian, "unknown option '%1'", "неизвестный параметр «%1»").arg(unknown.first());
+        // Its other complaints name the option as written: "Missing value
+        // after '-platform'.", "Unexpected value after '--help'.".
+        const QString text = m_parser.errorText();
+        const QString option = text.section(QLatin1Char('\''), 1, 1);
         if (text.startsWith(QLatin1String("Missing value")))
-            return QString::fromUtf8("у параметра «%1» нет значения").arg(option);
+            return tr(m_russian, "option '%1' needs a value", "у параметра «%1» нет значения").arg(option);
         if (text.startsWith(QLatin1String("Unexpected value")))
-            return QString::fromUtf8("параметр «%1» не принимает значения").arg(option);
+            return tr(m_russian, "option '%1' takes no value", "параметр «%1» не принимает значения")
+                .arg(option);
         return text;
     }
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# check-packages.sh CPACK BUILD_DIR SCRATCH PROGRAM
+# check-packages.sh CPACK BUILD_DIR PACKAGING_BUILD_DIR SCRATCH PROGRAM
 # Makes the Debian and RPM packages from the build into a scratch folder, then
 # checks that lintian finds neither an error nor a warning in the .deb, that
 # the .rpm holds the program, its menu entry, icons, metainfo and manual pages
 # and states its Qt libraries, and shows what rpmlint says of it.
 set -euo pipefail
-cpack=$1 build=$2 out=$3 program=$4
+cpack=$1 build=$2 installs=$3 out=$4 program=$5
 
 missing=()
 for tool in dpkg-deb lintian rpmbuild rpm; do
@@ -21,7 +21,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 rm -rf "$out"
 mkdir -p "$out"
-if ! "$cpack" --config "$build/CPackConfig.cmake" -G "DEB;RPM" -B "$out" >"$out/cpack.log" 2>&1; then
+# The packaging folder holds every install rule. Installed from there, CPack
+# checks only that folder's targets are built (the test runs after the build)
+# instead of the whole tree's, which takes far longer.
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G "DEB;RPM" -B "$out" \
+    -D "CPACK_INSTALL_CMAKE_PROJECTS=$installs;$program;ALL;/" >"$out/cpack.log" 2>&1; then
     cat "$out/cpack.log"
     echo "FAIL: cpack"
     exit 1
@@ -53,7 +57,7 @@ done
 grep -qE "^$share/metainfo/.+\.metainfo\.xml$" <<<"$listing" || fail "the .rpm lacks a metainfo file"
 # The same files in both packages.
 deb_files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./|/|p' | grep -v '/$' | sort)
-rpm_files=$(sort <<<"$listing")
+rpm_files=$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm_file" | sed -n 's/^-[^ ]* //p' | sort)
 if [[ $deb_files != "$rpm_files" ]]; then
     fail "the .deb and the .rpm hold different files"
     diff <(echo "$deb_files") <(echo "$rpm_files") || true
@@ -65,7 +69,7 @@ grep -qE 'libqt(6widgets6|5widgets5)' <<<"$depends" || fail "the .deb does not d
 
 if command -v rpmlint >/dev/null; then
     echo "rpmlint $(basename "$rpm_file"):"
-    rpmlint "$rpm_file" 2>&1 || true
+    rpmlint -c "$(dirname "$0")/rpmlint.toml" "$rpm_file" 2>&1 || true
 fi
 
 if ((failures)); then

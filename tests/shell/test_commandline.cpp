@@ -158,7 +158,10 @@ void CommandLineTest::printsAndEnds_data()
             + kEnglishUsage;
     QTest::newRow("Qt option without its value, Russian")
         << QStringList{"-platform"} << ru << 2 << QStringList{} << QStringList{"Использование"}
-        << QString("computer-architecture: у параметра «platform» нет значения\n" + kRussianUsage);
+        << QString("computer-architecture: у параметра «-platform» нет значения\n" + kRussianUsage);
+    QTest::newRow("value for a switch, English")
+        << QStringList{"--help=yes"} << en << 2 << QStringList{} << QStringList{"Usage"}
+        << "computer-architecture: option '--help' takes no value\n" + kEnglishUsage;
 
     QTest::newRow("-platform offscreen --version")
         << QStringList{"-platform", "offscreen", "--version"} << en << 0 << QStringList{version}
