@@ -1,5 +1,6 @@
 #include "toolkit/formpicture.h"
 
+#include "toolkit/qtcompat.h"
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
 
@@ -109,12 +110,12 @@ void FormPicture::mousePressEvent(QMouseEvent *event)
 {
     if (m_dragging)
         return;
-    const QPointF pos = event->position();
+    const QPointF pos = eventPosition(event);
     m_grabOffset = pos;
     emit mouseDown(event->button(), event->modifiers(), float(pixelsToTwips(pos.x())),
                    float(pixelsToTwips(pos.y())));
     if (m_dragging)
-        moveOutline(event->globalPosition());
+        moveOutline(eventGlobalPosition(event));
 }
 
 void FormPicture::beginDrag()
@@ -133,7 +134,7 @@ void FormPicture::moveOutline(const QPointF &globalPos)
 {
     if (!m_outline)
         return;
-    const QPoint topLeft = window()->mapFromGlobal(globalPos - m_grabOffset).toPoint();
+    const QPoint topLeft = mapFromGlobalF(window(), globalPos - m_grabOffset).toPoint();
     m_outline->move(topLeft);
     m_outline->raise();
 }
@@ -141,13 +142,13 @@ void FormPicture::moveOutline(const QPointF &globalPos)
 void FormPicture::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragging)
-        moveOutline(event->globalPosition());
+        moveOutline(eventGlobalPosition(event));
 }
 
 void FormPicture::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_dragging)
-        endDrag(event->globalPosition());
+        endDrag(eventGlobalPosition(event));
 }
 
 void FormPicture::endDrag(const QPointF &globalPos)
@@ -156,7 +157,7 @@ void FormPicture::endDrag(const QPointF &globalPos)
     if (m_outline)
         m_outline->hide();
     QWidget *win = window();
-    const QPointF local = win->mapFromGlobal(globalPos);
+    const QPointF local = mapFromGlobalF(win, globalPos);
     const QPoint point = local.toPoint();
     // The drop reaches the screen only over its bare surface; over any control
     // (this picture included) or outside the window it has no effect.
