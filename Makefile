@@ -20,12 +20,13 @@ SOAK_ACTIONS ?= 100000
 # tests run the program in Xvfb, drive it with xdotool, read the screen with
 # ImageMagick's import and watch it with strace. The same suite runs with
 # Qt 5.15; the packaging test makes the packages with dpkg-dev and rpm and
-# checks them with lintian and rpmlint.
+# checks them with lintian and rpmlint; the report test opens the
+# teacher's report in chromium.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libqt6svg6 qtbase5-dev qtbase5-dev-tools libqt5svg5 \
             xvfb xdotool x11-utils xauth strace imagemagick python3 \
             fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \
-            rpm rpmlint lintian
+            rpm rpmlint lintian chromium
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

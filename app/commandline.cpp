@@ -154,6 +154,23 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
     const QCommandLineOption version = options.add({QStringLiteral("v"), QStringLiteral("version")},
                                                    "Show the version and exit.",
                                                    "Показать версию и выйти.");
+    const QCommandLineOption journal = options.add(
+        {QStringLiteral("journal")},
+        "Append every test result to the journal file PATH (CSV), typically in a folder "
+        "shared by the room. Without it the key \"journal\" of the system-wide settings "
+        "file /etc/xdg/computer-architecture.conf is used; without either, nothing is "
+        "recorded.",
+        "Записывать каждый результат теста в журнал PATH (CSV), обычно в папке, общей для "
+        "всего класса. Без этого параметра берётся ключ \"journal\" системного файла "
+        "настроек /etc/xdg/computer-architecture.conf; без обоих ничего не записывается.",
+        "PATH", "PATH");
+    const QCommandLineOption report = options.add(
+        {QStringLiteral("report")},
+        "--report JOURNAL OUT.html: write the report of a journal as one HTML page "
+        "and exit without opening a window.",
+        "--report JOURNAL OUT.html: записать отчёт по журналу в одну страницу HTML "
+        "и выйти, не открывая окна.",
+        "JOURNAL", "JOURNAL");
 
     QCommandLineParser &parser = options.parser();
     if (!parser.parse(arguments)) {
@@ -177,6 +194,21 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
                  "Лицензия: GNU GPL версии 3 или более поздней.\n")
                   .arg(QStringLiteral(QT_VERSION_STR));
         return result;
+    }
+    result.journal = parser.value(journal);
+    if (parser.isSet(report)) {
+        if (parser.positionalArguments().size() != 1) {
+            result.run = false;
+            result.exitCode = 2;
+            result.errors = kProgram + QStringLiteral(": ")
+                + tr(russian, "--report needs the journal and the page to write: "
+                              "--report JOURNAL OUT.html",
+                     "для --report нужны журнал и файл отчёта: --report JOURNAL OUT.html")
+                + QLatin1Char('\n');
+            return result;
+        }
+        result.reportJournal = parser.value(report);
+        result.reportOut = parser.positionalArguments().front();
     }
     return result;
 }
