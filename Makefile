@@ -1,27 +1,33 @@
 # make run    installs what is missing, builds, starts the program
-# make test   the same set-up, then the whole test suite twice: in build/, and
-#             in build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
+# make test   the same set-up, then the whole test suite three times: in build/
+#             with Qt 6, in build-asan/ with AddressSanitizer and
+#             UndefinedBehaviorSanitizer, and in build-qt5/ with Qt 5.15
 # make bench  the benchmarks (figures only; nothing passes or fails)
-# make package  the Debian package and a portable archive, in $(BUILD)/
+# make package  the Debian package, the RPM package and a portable archive, in $(BUILD)/
+# make package-qt5  the same three built with Qt 5.15, in $(QT5_BUILD)/
 # make gallery  every screen as a PNG in docs/screens/ with its index
 # make soak   a long run of random use: SOAK_ACTIONS (100000) actions, seed
 #             SOAK_SEED (taken from the clock when not given)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+QT5_BUILD  ?= build-qt5
 JOBS       ?= 2
 BUILD_TYPE ?= RelWithDebInfo
 SOAK_ACTIONS ?= 100000
 
 # Debian 12 packages the build, the tests and the tools need: the end-to-end
 # tests run the program in Xvfb, drive it with xdotool, read the screen with
-# ImageMagick's import and watch it with strace; the report test opens the
-# teacher's report in chromium; the accessibility test reads the program over
-# its own session and accessibility buses with pyatspi.
+# ImageMagick's import and watch it with strace. The same suite runs with
+# Qt 5.15; the packaging test makes the packages with dpkg-dev and rpm and
+# checks them with lintian and rpmlint; the report test opens the teacher's
+# report in chromium; the accessibility test reads the program over its own
+# session and accessibility buses with pyatspi.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
-            libqt6svg6 xvfb xdotool x11-utils xauth strace imagemagick python3 \
-            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq chromium \
-            dbus at-spi2-core python3-pyatspi
+            libqt6svg6 qtbase5-dev qtbase5-dev-tools libqt5svg5 \
+            xvfb xdotool x11-utils xauth strace imagemagick python3 \
+            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \
+            rpm rpmlint lintian chromium dbus at-spi2-core python3-pyatspi
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -31,7 +37,8 @@ SANITIZER_ENV := \
     ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan build build-asan deps clean screens bench soak package gallery
+.PHONY: run test test-asan test-qt5 build build-asan build-qt5 deps clean screens bench soak \
+        package package-qt5 gallery
 
 run: build
 	./$(BUILD)/computer-architecture
@@ -43,6 +50,9 @@ test: build
 test-asan: build-asan
 	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
+test-qt5: build-qt5
+	cd $(QT5_BUILD) && ctest --output-on-failure -j$(JOBS)
+
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD) -j$(JOBS)
@@ -50,6 +60,10 @@ build: deps
 build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+build-qt5: deps
+	cmake -S . -B $(QT5_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_QT=5
+	cmake --build $(QT5_BUILD) -j$(JOBS)
 
 deps:
 	@missing=""; \
@@ -69,6 +83,9 @@ screens: build
 package: build
 	cmake --build $(BUILD) --target package
 
+package-qt5: build-qt5
+	cmake --build $(QT5_BUILD) --target package
+
 gallery: build
 	tools/gallery.sh $(BUILD)
 
@@ -79,4 +96,4 @@ soak: build
 	QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) ./$(BUILD)/tests/soak/test_soak
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(QT5_BUILD)

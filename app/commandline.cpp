@@ -2,8 +2,13 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
+
+#include <algorithm>
 
 namespace {
+
+const QString kProgram = QStringLiteral("computer-architecture");
 
 // Qt's own command-line options: taken here so they are not refused, and
 // left in argv for QApplication, which acts on them.
@@ -41,6 +46,95 @@ QString localeVariable()
     return QString();
 }
 
+// The program's options, in the order --help lists them. Qt's parser builds
+// its help and error texts in English and only with an application object, so
+// both are written here.
+class Options {
+public:
+    explicit Options(bool russian) : m_russian(russian)
+    {
+        // Qt's options are written with one dash (-platform offscreen).
+        m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const QtOption &qt : kQtOptions) {
+            QCommandLineOption option(QString::fromLatin1(qt.name));
+            if (qt.takesValue)
+                option.setValueName(QStringLiteral("value"));
+            m_parser.addOption(option);
+        }
+    }
+
+    QCommandLineOption add(const QStringList &names, const char *english, const char *russian,
+                           const char *valueEnglish = nullptr, const char *valueRussian = nullptr)
+    {
+        QCommandLineOption option(names, tr(m_russian, english, russian));
+        if (valueEnglish)
+            option.setValueName(tr(m_russian, valueEnglish, valueRussian));
+        m_parser.addOption(option);
+        m_shown << option;
+        return option;
+    }
+
+    QCommandLineParser &parser() { return m_parser; }
+
+    QString usage() const
+    {
+        return tr(m_russian, "Usage: ", "Использование: ") + kProgram
+            + tr(m_russian, " [options]", " [параметры]") + QLatin1Char('\n');
+    }
+
+    QString help() const
+    {
+        QStringList left;
+        for (const QCommandLineOption &option : m_shown) {
+            QStringList names;
+            for (const QString &name : option.names())
+                names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+            QString entry = names.join(QStringLiteral(", "));
+            if (!option.valueName().isEmpty())
+                entry += QStringLiteral(" <") + option.valueName() + QLatin1Char('>');
+            left << entry;
+        }
+        qsizetype width = 0;
+        for (const QString &entry : left)
+            width = std::max<qsizetype>(width, entry.size());
+
+        QString text = usage()
+            + tr(m_russian, "Computer architecture: a teaching program for school pupils.\n",
+                 "Архитектура компьютера: обучающая программа для школьников.\n")
+            + QLatin1Char('\n') + tr(m_russian, "Options:\n", "Параметры:\n");
+        for (int i = 0; i < m_shown.size(); ++i)
+            text += QStringLiteral("  ") + left[i].leftJustified(width + 2) + m_shown[i].description()
+                + QLatin1Char('\n');
+        text += QLatin1Char('\n')
+            + tr(m_russian, "Qt's own options (-platform, -style and others) are accepted as well.\n",
+                 "Принимаются и собственные параметры Qt (-platform, -style и другие).\n");
+        return text;
+    }
+
+    // The parser's complaint, in the language of the messages.
+    QString error() const
+    {
+        const QStringList unknown = m_parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return tr(m_russian, "unknown option '%1'", "неизвестный параметр «%1»").arg(unknown.first());
+        // Its other complaints name the option as written: "Missing value
+        // after '-platform'.", "Unexpected value after '--help'.".
+        const QString text = m_parser.errorText();
+        const QString option = text.section(QLatin1Char('\''), 1, 1);
+        if (text.startsWith(QLatin1String("Missing value")))
+            return tr(m_russian, "option '%1' needs a value", "у параметра «%1» нет значения").arg(option);
+        if (text.startsWith(QLatin1String("Unexpected value")))
+            return tr(m_russian, "option '%1' takes no value", "параметр «%1» не принимает значения")
+                .arg(option);
+        return text;
+    }
+
+private:
+    bool m_russian;
+    QCommandLineParser m_parser;
+    QList<QCommandLineOption> m_shown;
+};
+
 } // namespace
 
 bool russianMessages()
@@ -51,73 +145,54 @@ bool russianMessages()
 CommandLine parseCommandLine(const QStringList &arguments, bool russian)
 {
     CommandLine result;
-    QCommandLineParser parser;
-    // Qt's options are written with one dash (-platform offscreen).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        tr(russian, "Computer architecture: a teaching program for school pupils.",
-           "Архитектура компьютера: обучающая программа для школьников."));
+    Options options(russian);
 
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  tr(russian, "Show this help and exit.",
-                                     "Показать эту справку и выйти."));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     tr(russian, "Show the version and exit.",
-                                        "Показать версию и выйти."));
-    parser.addOption(help);
-    parser.addOption(version);
-    const QCommandLineOption journal(
-        QStringLiteral("journal"),
-        tr(russian,
-           "Append every test result to the journal file PATH (CSV), typically in a folder "
-           "shared by the room. Without it the key \"journal\" of the system-wide settings "
-           "file /etc/xdg/computer-architecture.conf is used; without either, nothing is "
-           "recorded.",
-           "Записывать каждый результат теста в журнал PATH (CSV), обычно в папке, общей для "
-           "всего класса. Без этого параметра берётся ключ \"journal\" системного файла "
-           "настроек /etc/xdg/computer-architecture.conf; без обоих ничего не записывается."),
-        QStringLiteral("PATH"));
-    const QCommandLineOption report(
-        QStringLiteral("report"),
-        tr(russian,
-           "--report JOURNAL OUT.html: write the report of a journal as one HTML page "
-           "and exit without opening a window.",
-           "--report JOURNAL OUT.html: записать отчёт по журналу в одну страницу HTML "
-           "и выйти, не открывая окна."),
-        QStringLiteral("JOURNAL"));
-    parser.addOption(journal);
-    parser.addOption(report);
+    // Each option is one line here, and one reading of it below.
+    const QCommandLineOption help = options.add({QStringLiteral("h"), QStringLiteral("help")},
+                                                "Show this help and exit.",
+                                                "Показать эту справку и выйти.");
+    const QCommandLineOption version = options.add({QStringLiteral("v"), QStringLiteral("version")},
+                                                   "Show the version and exit.",
+                                                   "Показать версию и выйти.");
+    const QCommandLineOption journal = options.add(
+        {QStringLiteral("journal")},
+        "Append every test result to the journal file PATH (CSV), typically in a folder "
+        "shared by the room. Without it the key \"journal\" of the system-wide settings "
+        "file /etc/xdg/computer-architecture.conf is used; without either, nothing is "
+        "recorded.",
+        "Записывать каждый результат теста в журнал PATH (CSV), обычно в папке, общей для "
+        "всего класса. Без этого параметра берётся ключ \"journal\" системного файла "
+        "настроек /etc/xdg/computer-architecture.conf; без обоих ничего не записывается.",
+        "PATH", "PATH");
+    const QCommandLineOption report = options.add(
+        {QStringLiteral("report")},
+        "--report JOURNAL OUT.html: write the report of a journal as one HTML page "
+        "and exit without opening a window.",
+        "--report JOURNAL OUT.html: записать отчёт по журналу в одну страницу HTML "
+        "и выйти, не открывая окна.",
+        "JOURNAL", "JOURNAL");
 
-    for (const QtOption &qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue)
-            option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
-    const QString program = QStringLiteral("computer-architecture");
-    // Without an application object the parser cannot know the program's name.
-    const auto helpText = [&] {
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), program);
-        return text;
-    };
+    QCommandLineParser &parser = options.parser();
     if (!parser.parse(arguments)) {
         result.run = false;
         result.exitCode = 2;
-        result.errors = program + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n')
-            + helpText().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+        result.errors = kProgram + QStringLiteral(": ") + options.error() + QLatin1Char('\n')
+            + options.usage();
         return result;
     }
     if (parser.isSet(help)) {
         result.run = false;
-        result.output = helpText();
+        result.output = options.help();
         return result;
     }
     if (parser.isSet(version)) {
         result.run = false;
-        result.output = program + QLatin1Char(' ') + QStringLiteral(ARCH_VERSION) + QLatin1Char('\n');
+        result.output = kProgram + QLatin1Char(' ') + QStringLiteral(ARCH_VERSION) + QLatin1Char('\n')
+            + tr(russian, "Computer architecture, a teaching program for school pupils; built with Qt %1.\n"
+                          "Licence: GNU GPL version 3 or later.\n",
+                 "Архитектура компьютера, обучающая программа для школьников; собрана с Qt %1.\n"
+                 "Лицензия: GNU GPL версии 3 или более поздней.\n")
+                  .arg(QStringLiteral(QT_VERSION_STR));
         return result;
     }
     result.journal = parser.value(journal);
@@ -125,7 +200,7 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         if (parser.positionalArguments().size() != 1) {
             result.run = false;
             result.exitCode = 2;
-            result.errors = program + QStringLiteral(": ")
+            result.errors = kProgram + QStringLiteral(": ")
                 + tr(russian, "--report needs the journal and the page to write: "
                               "--report JOURNAL OUT.html",
                      "для --report нужны журнал и файл отчёта: --report JOURNAL OUT.html")

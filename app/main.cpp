@@ -2,6 +2,7 @@
 #include "app/journalsession.h"
 #include "app/report.h"
 #include "app/startup.h"
+#include "toolkit/qtcompat.h"
 
 #include <QApplication>
 
@@ -14,8 +15,8 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = parseCommandLine(arguments, russianMessages());
     if (!commandLine.run) {
-        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
-        std::fputs(commandLine.errors.toLocal8Bit().constData(), stderr);
+        std::fputs(toolkit::consoleText(commandLine.output).constData(), stdout);
+        std::fputs(toolkit::consoleText(commandLine.errors).constData(), stderr);
         return commandLine.exitCode;
     }
 

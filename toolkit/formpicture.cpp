@@ -2,6 +2,7 @@
 
 #include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
+#include "toolkit/qtcompat.h"
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
 
@@ -213,12 +214,12 @@ void FormPicture::mousePressEvent(QMouseEvent *event)
 {
     if (m_dragging)
         return;
-    const QPointF pos = event->position();
+    const QPointF pos = eventPosition(event);
     m_grabOffset = pos;
     emit mouseDown(event->button(), event->modifiers(), float(pixelsToTwips(pos.x())),
                    float(pixelsToTwips(pos.y())));
     if (m_dragging)
-        moveOutline(event->globalPosition());
+        moveOutline(eventGlobalPosition(event));
 }
 
 void FormPicture::beginDrag()
@@ -237,7 +238,7 @@ void FormPicture::moveOutline(const QPointF &globalPos)
 {
     if (!m_outline)
         return;
-    const QPoint topLeft = window()->mapFromGlobal(globalPos - m_grabOffset).toPoint();
+    const QPoint topLeft = mapFromGlobalF(window(), globalPos - m_grabOffset).toPoint();
     m_outline->move(topLeft);
     m_outline->raise();
 }
@@ -245,13 +246,13 @@ void FormPicture::moveOutline(const QPointF &globalPos)
 void FormPicture::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragging)
-        moveOutline(event->globalPosition());
+        moveOutline(eventGlobalPosition(event));
 }
 
 void FormPicture::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_dragging)
-        endDrag(event->globalPosition());
+        endDrag(eventGlobalPosition(event));
 }
 
 void FormPicture::endDrag(const QPointF &globalPos)
@@ -260,7 +261,7 @@ void FormPicture::endDrag(const QPointF &globalPos)
     if (m_outline)
         m_outline->hide();
     QWidget *win = window();
-    const QPointF local = win->mapFromGlobal(globalPos);
+    const QPointF local = mapFromGlobalF(win, globalPos);
     const QPoint point = local.toPoint();
     // The drop reaches the screen only over its bare surface; over any control
     // (this picture included) or outside the window it has no effect.

@@ -5,6 +5,7 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "toolkit/formpicture.h"
+#include "toolkit/qtcompat.h"
 #include "toolkit/screen.h"
 
 #include <QHash>
@@ -33,7 +34,7 @@ const QList<QPair<QString, int>> kContentScreens = {
 QHash<QString, QRect> controlGeometries(const toolkit::Screen *screen)
 {
     QHash<QString, QRect> geometries;
-    for (const QWidget *child : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (const QWidget *child : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (!child->objectName().isEmpty())
             geometries.insert(child->objectName(), child->geometry());
     return geometries;
@@ -351,7 +352,7 @@ void InfoScreensTest::picturesAreLoadedAndNamed()
         QVERIFY2(!pixmap.isNull(), qPrintable(where));
         // At natural size the rectangle is the picture's own size, pixel for pixel.
         if (!picture->stretched())
-            QCOMPARE(pixmap.deviceIndependentSize().toSize(), picture->size());
+            QCOMPARE(toolkit::deviceIndependentSize(pixmap).toSize(), picture->size());
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <cmath>
@@ -66,7 +67,7 @@ QPoint centreOf(Screen *screen, const char *control)
 void queueClick(Screen *screen, const QPoint &at)
 {
     QWindow *window = screen->windowHandle();
-    const QPointF global = window->mapToGlobal(QPointF(at));
+    const QPointF global(window->mapToGlobal(at));
     QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,

@@ -350,7 +350,7 @@ private:
     {
         const QString text = randomText();
         QWindow *window = screen->windowHandle();
-        const QList<uint> points = text.toUcs4();
+        const auto points = text.toUcs4();
         for (uint point : points) {
             const char32_t code = char32_t(point);
             const QString character = QString::fromUcs4(&code, 1);

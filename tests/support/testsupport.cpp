@@ -121,3 +121,12 @@ void addMainMenuRows()
     QTest::newRow("test 1") << "Command13" << "test1";
     QTest::newRow("test 2") << "Command14" << "Test2";
 }
+
+TouchScreen *createTouchScreen()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+#else
+    return QTest::createTouchDevice(QTouchDevice::TouchScreen);
+#endif
+}

@@ -3,10 +3,18 @@
 #include "toolkit/desktop.h"
 
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+class QPointingDevice;
+using TouchScreen = QPointingDevice;
+#else
+class QTouchDevice;
+using TouchScreen = QTouchDevice;
+#endif
 namespace toolkit {
 class Screen;
 }
@@ -70,3 +78,7 @@ void typeText(QWidget *widget, const QString &text);
 // Test data: the columns "button" and "target" with a row for each button of
 // the main menu that opens a screen.
 void addMainMenuRows();
+
+// A touch screen for QTest::touchEvent (Qt 6 calls it a pointing device, Qt 5
+// a touch device).
+TouchScreen *createTouchScreen();

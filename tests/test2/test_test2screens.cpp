@@ -163,7 +163,7 @@ void Test2ScreensTest::dragOutlineFollowsPointer()
 
     const auto outlines = [&] {
         QList<QWidget *> shown;
-        for (QWidget *child : board->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget *child : board->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (child->isVisible() && child->objectName().isEmpty())
                 shown << child;
         }

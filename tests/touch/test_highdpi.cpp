@@ -5,6 +5,7 @@
 #include "support/testsupport.h"
 
 #include "toolkit/formpicture.h"
+#include "toolkit/qtcompat.h"
 #include "toolkit/screen.h"
 
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ void HighDpiTest::pictureUsesDoubleRender()
     QVERIFY(!pixmap.isNull());
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
     QCOMPARE(pixmap.size(), layoutSize * 2);
-    QCOMPARE(pixmap.deviceIndependentSize().toSize(), layoutSize);
+    QCOMPARE(toolkit::deviceIndependentSize(pixmap).toSize(), layoutSize);
 }
 
 QTEST_MAIN(HighDpiTest)

@@ -11,7 +11,6 @@
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 
-#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,12 +35,12 @@ private:
     // point and lifted there; both points in window pixels.
     void slide(QWidget *window, QPoint from, QPoint to);
 
-    QPointingDevice *m_touchScreen = nullptr;
+    TouchScreen *m_touchScreen = nullptr;
 };
 
 void TouchTest::initTestCase()
 {
-    m_touchScreen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    m_touchScreen = createTouchScreen();
     QVERIFY(m_touchScreen);
 }
 
