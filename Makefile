@@ -15,10 +15,13 @@ SOAK_ACTIONS ?= 100000
 
 # Debian 12 packages the build, the tests and the tools need: the end-to-end
 # tests run the program in Xvfb, drive it with xdotool, read the screen with
-# ImageMagick's import and watch it with strace.
+# ImageMagick's import and watch it with strace; each brings its own session bus
+# (dbus-daemon). dbus-x11 and at-spi2-core are there as on any desktop, so the
+# suite shows it passes with them present (they must not change the result).
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libqt6svg6 xvfb xdotool x11-utils xauth strace imagemagick python3 \
-            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq
+            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \
+            dbus-daemon dbus-x11 at-spi2-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
