@@ -1,6 +1,5 @@
 #include "toolkit/formpicture.h"
 
-#include "toolkit/screen.h"
 #include "toolkit/twips.h"
 
 #include <QMouseEvent>
@@ -162,8 +161,7 @@ void FormPicture::endDrag(const QPointF &globalPos)
     // (this picture included) or outside the window it has no effect.
     if (!win->rect().contains(point) || win->childAt(point))
         return;
-    if (auto *screen = qobject_cast<Screen *>(win))
-        screen->formDragDrop(this, float(pixelsToTwips(local.x())), float(pixelsToTwips(local.y())));
+    emit droppedOnWindow(float(pixelsToTwips(local.x())), float(pixelsToTwips(local.y())));
 }
 
 } // namespace toolkit

@@ -287,10 +287,6 @@ void Screen::closeEvent(QCloseEvent *event)
         closeBoxHandler()(this);
 }
 
-void Screen::formDragDrop(QWidget *, float, float)
-{
-}
-
 QLabel *Screen::label(const QString &name) const
 {
     return qobject_cast<QLabel *>(control(name));

@@ -34,13 +34,14 @@ public:
     // The entry of that screen name in a test's tables, or nullptr.
     static const ResultScreenTable *find(std::span<const ResultScreenTable> tables,
                                          const QString &name);
+    // The screen names of a test's tables, in their order.
+    static QStringList namesOf(std::span<const ResultScreenTable> tables);
 
     // Fills l1 with the pupil's name and l2 with the score; runs at every showing.
     void formLoad() override;
-    virtual void command1_Click() = 0;
-    void C1_Click();
 
 protected:
+    virtual void command1_Click() = 0;
     virtual int score() const = 0;
     void showEvent(QShowEvent *event) override;
 };

@@ -8,7 +8,7 @@ class F1 : public toolkit::Screen {
     Q_OBJECT
 public:
     F1();
-    static toolkit::ScreenLayout layout();
+    static toolkit::ScreenLayout screenLayout();
 
     void formLoad() override;
     void command1_Click();

@@ -12,7 +12,7 @@ class Test1 : public toolkit::Screen {
     Q_OBJECT
 public:
     Test1();
-    static toolkit::ScreenLayout layout();
+    static toolkit::ScreenLayout screenLayout();
 
     void command1_Click();
 

@@ -36,9 +36,9 @@ constexpr ResultScreen::Style kStyle{.caption = "Отметка", .c1Tab = 1, .c
 
 } // namespace
 
-bool Test1ResultScreen::isResultScreen(const QString &name)
+QStringList Test1ResultScreen::names()
 {
-    return find(kResultScreens, name) != nullptr;
+    return namesOf(kResultScreens);
 }
 
 Test1ResultScreen::Test1ResultScreen(const QString &name)

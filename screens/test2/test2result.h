@@ -2,17 +2,22 @@
 
 #include "screens/common/resultscreen.h"
 
+#include <functional>
+
 // The four result screens of Test 2 (two2, three2, four2, five2).
 class Test2Result : public ResultScreen {
     Q_OBJECT
 public:
-    explicit Test2Result(const QString &name);
-    static bool isResultScreen(const QString &name);
-
-    // Back to the main menu with the score reset and every picture of the
-    // board at its home position.
-    void command1_Click() override;
+    // resetBoard puts every picture of the board back at its home position.
+    Test2Result(const QString &name, std::function<void()> resetBoard);
+    // The names of the result screens, as the program lists them.
+    static QStringList names();
 
 protected:
+    // Back to the main menu with the score reset and the board reset.
+    void command1_Click() override;
     int score() const override;
+
+private:
+    std::function<void()> m_resetBoard;
 };

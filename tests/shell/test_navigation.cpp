@@ -27,7 +27,7 @@ private slots:
 void NavigationTest::registryKnowsEveryScreen()
 {
     ProgramFixture program;
-    const QStringList names = ScreenRegistry::names();
+    const QStringList names = allScreenNames();
     QCOMPARE(names.size(), 47);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
     // Every name builds a screen of that name, and only once.

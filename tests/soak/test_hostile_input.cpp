@@ -289,7 +289,7 @@ void HostileInputTest::repeatedClicksOnNavigation()
             QCOMPARE(visibleScreens(), QStringList{target});
     }
     QCOMPARE(visibleScreens().size(), 1);
-    for (const QString &name : ScreenRegistry::names())
+    for (const QString &name : allScreenNames())
         QVERIFY(ScreenRegistry::instance().creations(name) <= 1);
     QCOMPARE(program.desktop.endCalls, 0);
 }
@@ -343,7 +343,7 @@ void HostileInputTest::clicksQueuedBeforeTheFirstIsHandled()
     QCOMPARE(visibleScreens(), QStringList{target});
     QCOMPARE(shared().Test1Score, qint16(0));
     QVERIFY(program.desktop.boxes.isEmpty());
-    for (const QString &name : ScreenRegistry::names())
+    for (const QString &name : allScreenNames())
         QVERIFY(ScreenRegistry::instance().creations(name) <= 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/startup.h"
+#include "app/program/startup.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
@@ -27,6 +27,12 @@ void prepareTestApplication()
         return;
     prepared = true;
     prepareApplication(*qApp);
+}
+
+const QStringList &allScreenNames()
+{
+    prepareTestApplication();
+    return ScreenRegistry::names();
 }
 
 ProgramFixture::ProgramFixture()
@@ -67,7 +73,7 @@ toolkit::Screen *ProgramFixture::screen(const QString &name)
 QStringList visibleScreens()
 {
     QStringList names;
-    for (const QString &name : ScreenRegistry::names()) {
+    for (const QString &name : allScreenNames()) {
         toolkit::Screen *screen = ScreenRegistry::instance().existing(name);
         if (screen && screen->isVisible())
             names << name;

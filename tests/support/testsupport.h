@@ -54,8 +54,11 @@ void clickWidget(QWidget *widget);
 // Clicks the control of that name on the screen of that name.
 void clickControl(const QString &screen, const QString &control);
 
-// Applies the program's fonts and look once per test program.
+// Applies the program's screen catalogue, fonts and look once per test program.
 void prepareTestApplication();
+
+// The names of all the program's screens, in the program's order.
+const QStringList &allScreenNames();
 
 class QLabel;
 // Height in pixels that the label's text needs when wrapped at the label's

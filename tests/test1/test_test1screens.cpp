@@ -72,7 +72,7 @@ void answerRight(const QList<int> &questions)
 QStringList chosen()
 {
     QStringList names;
-    const toolkit::ScreenLayout layout = Test1::layout();
+    const toolkit::ScreenLayout layout = Test1::screenLayout();
     for (const toolkit::ControlDesc &desc : layout.controls) {
         const QString name = QString::fromUtf8(desc.name);
         if (auto *button = qobject_cast<QAbstractButton *>(questionnaire()->control(name));

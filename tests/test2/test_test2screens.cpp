@@ -6,6 +6,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/test2/test2.h"
+#include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 
@@ -22,7 +23,7 @@ using Positions = QHash<QString, QPointF>;
 Positions homePositions()
 {
     Positions homes;
-    for (const BoardPicture &picture : Test2::boardPictures())
+    for (const BoardDevice &picture : boardDevices())
         homes.insert(QString::fromUtf8(picture.name), QPointF(picture.home.left, picture.home.top));
     return homes;
 }
@@ -30,7 +31,7 @@ Positions homePositions()
 Positions positionsOn(toolkit::Screen *board)
 {
     Positions positions;
-    for (const BoardPicture &picture : Test2::boardPictures()) {
+    for (const BoardDevice &picture : boardDevices()) {
         const FormPicture *pic = board->picture(QString::fromUtf8(picture.name));
         positions.insert(pic->objectName(), QPointF(pic->left(), pic->top()));
     }
@@ -275,7 +276,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     QCOMPARE(shared().Test1Score, qint16(4));
     QCOMPARE(shared().PupilName, QString("Петров Пётр"));
     QCOMPARE(positionsOn(board), homePositions());
-    for (const BoardPicture &picture : Test2::boardPictures()) {
+    for (const BoardDevice &picture : boardDevices()) {
         const FormPicture *pic = board->picture(QString::fromUtf8(picture.name));
         QCOMPARE(pic->geometry(), picture.home.toPixels());
     }

@@ -76,7 +76,7 @@ void TouchTest::everyButtonTakesATap_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("button");
     ProgramFixture program;
-    for (const QString &name : ScreenRegistry::names()) {
+    for (const QString &name : allScreenNames()) {
         for (const toolkit::ControlDesc &desc : program.screen(name)->layout().controls) {
             if (desc.kind == toolkit::ControlKind::Button)
                 QTest::addRow("%s.%s", qPrintable(name), desc.name) << name << QString::fromUtf8(desc.name);

@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "app/startup.h"
+#include "app/program/startup.h"
 
 #include <QApplication>
 

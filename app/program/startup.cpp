@@ -1,6 +1,7 @@
-#include "app/startup.h"
+#include "app/program/startup.h"
 
 #include "app/navigation.h"
+#include "app/program/screencatalogue.h"
 #include "app/screenregistry.h"
 #include "toolkit/fonts.h"
 #include "toolkit/screen.h"
@@ -13,6 +14,7 @@
 
 void prepareApplication(QApplication &app)
 {
+    installScreenCatalogue();
     toolkit::registerEmbeddedFonts();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
