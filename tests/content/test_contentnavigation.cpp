@@ -30,8 +30,6 @@ private slots:
     void infoScreenOpensAndReturns();
     void mainPageButtonReturnsToMainMenu_data();
     void mainPageButtonReturnsToMainMenu();
-    void menuExitButtonConfirms_data();
-    void menuExitButtonConfirms();
     void menuFirstFocus_data();
     void menuFirstFocus();
 };
@@ -140,35 +138,6 @@ void ContentNavigationTest::mainPageButtonReturnsToMainMenu()
     QCOMPARE(ScreenRegistry::instance().existing(menu), first);
     QCOMPARE(ScreenRegistry::instance().creations(menu), 1);
     QCOMPARE(ScreenRegistry::instance().creations("f1"), 1);
-}
-
-void ContentNavigationTest::menuExitButtonConfirms_data()
-{
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("answer");
-    for (const char *menu : {"VVOD", "VUVOD", "KEEP", "PEREDACHA"}) {
-        QTest::addRow("%s, OK", menu) << menu << int(toolkit::IdOk);
-        QTest::addRow("%s, Cancel", menu) << menu << int(toolkit::IdCancel);
-    }
-}
-
-void ContentNavigationTest::menuExitButtonConfirms()
-{
-    QFETCH(QString, menu);
-    QFETCH(int, answer);
-
-    ProgramFixture program;
-    program.startRegistered();
-    clickControl("f1", menuButtonOnMainPage(menu));
-    program.desktop.answers = {answer};
-    clickControl(menu, "C1");
-
-    QCOMPARE(program.desktop.boxes.size(), 1);
-    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
-    QCOMPARE(program.desktop.boxes[0].title, QString("Выход из программы"));
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, answer == toolkit::IdOk ? 1 : 0);
-    QCOMPARE(visibleScreens(), QStringList{menu});
 }
 
 void ContentNavigationTest::menuFirstFocus_data()

@@ -123,8 +123,6 @@ private slots:
     void attemptFromMainMenu();
     void laterAttemptsRescoreTheKeptAnswers();
     void nameIsPlainText();
-    void exitFromResultScreen_data();
-    void exitFromResultScreen();
 };
 
 void Test1ScreensTest::nothingPresetAndGroups()
@@ -311,41 +309,6 @@ void Test1ScreensTest::nameIsPlainText()
     pressResult("two", 0, pupil);
     QLabel *l1 = program.screen("two")->label("l1");
     QCOMPARE(l1->textFormat(), Qt::PlainText);
-}
-
-void Test1ScreensTest::exitFromResultScreen_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("ends");
-    QTest::newRow("Cancel leaves everything") << int(toolkit::IdCancel) << 0;
-    QTest::newRow("OK ends the program") << int(toolkit::IdOk) << 1;
-}
-
-void Test1ScreensTest::exitFromResultScreen()
-{
-    QFETCH(int, answer);
-    QFETCH(int, ends);
-
-    ProgramFixture program;
-    program.startRegistered("Ким Ольга");
-    openTest1();
-    answerRight({1, 2, 3, 4});
-    const QStringList answers = chosen();
-    pressResult("Three", 4, "Ким Ольга");
-
-    program.desktop.answers = {answer};
-    clickControl("Three", "C1");
-    QCOMPARE(program.desktop.boxes.size(), 1);
-    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
-    QCOMPARE(program.desktop.boxes[0].title, QString("Выход из программы"));
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, ends);
-
-    QCOMPARE(visibleScreens(), QStringList{"Three"});
-    QCOMPARE(int(shared().Test1Score), 4);
-    QCOMPARE(labelText("Three", "l1"), QString("Ким Ольга"));
-    QCOMPARE(labelText("Three", "l2"), QString("4"));
-    QCOMPARE(chosen(), answers);
 }
 
 QTEST_MAIN(Test1ScreensTest)

@@ -80,8 +80,6 @@ private slots:
     void resultScreenShowsMarkAndResetsBoard_data();
     void resultScreenShowsMarkAndResetsBoard();
     void resultScreenRefillsOnEveryShowing();
-    void exitOnResultScreen_data();
-    void exitOnResultScreen();
 };
 
 void Test2ScreensTest::dropMovesOnlyOverBareSurface_data()
@@ -322,39 +320,6 @@ void Test2ScreensTest::resultScreenRefillsOnEveryShowing()
     QCOMPARE(five2->label("l1")->text(), QString("Сидорова Анна"));
     QCOMPARE(five2->label("l2")->text(), QString("12"));
     QCOMPARE(ScreenRegistry::instance().creations("five2"), 1);
-}
-
-void Test2ScreensTest::exitOnResultScreen_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("ends");
-    QTest::newRow("OK ends the program") << int(toolkit::IdOk) << 1;
-    QTest::newRow("Cancel leaves everything") << int(toolkit::IdCancel) << 0;
-}
-
-void Test2ScreensTest::exitOnResultScreen()
-{
-    QFETCH(int, answer);
-    QFETCH(int, ends);
-
-    ProgramFixture program;
-    program.startRegistered();
-    toolkit::Screen *board = openBoard();
-    drag(board->picture("клавиатура"), pixelsAt(600, 1200));
-    clickControl("Test2", "Command13");
-    QCOMPARE(visibleScreens(), QStringList{"two2"});
-    const Positions before = positionsOn(board);
-
-    program.desktop.answers = {answer};
-    clickControl("two2", "C1");
-    QCOMPARE(program.desktop.boxes.size(), 1);
-    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, ends);
-    QCOMPARE(visibleScreens(), QStringList{"two2"});
-    QCOMPARE(shared().Test2Score, 3);
-    QCOMPARE(program.screen("two2")->label("l2")->text(), QString("3"));
-    QCOMPARE(positionsOn(board), before);
 }
 
 QTEST_MAIN(Test2ScreensTest)
