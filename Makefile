@@ -5,7 +5,8 @@
 # make package  the Debian package and a portable archive, in $(BUILD)/
 # make gallery  every screen as a PNG in docs/screens/ with its index
 # make soak   a long run of random use: SOAK_ACTIONS (100000) actions, seed
-#             SOAK_SEED (taken from the clock when not given)
+#             SOAK_SEED (a fresh one, printed, when not given; CTest's own run
+#             uses a fixed seed)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -44,11 +45,11 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_SANITIZE=ON -DARCH_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 deps:
@@ -76,7 +77,8 @@ bench: build
 	bench/run-benchmarks.sh $(BUILD)
 
 soak: build
-	QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) ./$(BUILD)/tests/soak/test_soak
+	QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) $(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) \
+	    ./$(BUILD)/tests/soak/test_soak
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -9,5 +9,6 @@ public:
     F0();
     static toolkit::ScreenLayout screenLayout();
 
+private:
     void command1_Click();
 };

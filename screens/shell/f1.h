@@ -11,6 +11,8 @@ public:
     static toolkit::ScreenLayout screenLayout();
 
     void formLoad() override;
+
+private:
     void command1_Click();
     void Command2_Click();
     void Command3_Click();

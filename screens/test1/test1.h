@@ -14,12 +14,11 @@ public:
     Test1();
     static toolkit::ScreenLayout screenLayout();
 
-    void command1_Click();
-
     // QuestionResult 1..7 of the last press of "Результат".
     qint16 questionResult(int question) const { return m_QuestionResult.at(std::size_t(question - 1)); }
 
 private:
+    void command1_Click();
     QSet<QString> chosenAnswers() const;
 
     std::array<qint16, 7> m_QuestionResult{};

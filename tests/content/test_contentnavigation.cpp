@@ -85,27 +85,27 @@ void ContentNavigationTest::infoScreenOpensAndReturns()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     if (origin != "f1") {
-        clickControl("f1", menuButtonOnMainPage(origin));
+        QVERIFY(clickControl("f1", menuButtonOnMainPage(origin)));
         QCOMPARE(visibleScreens(), QStringList{origin});
     }
     QVERIFY(!ScreenRegistry::instance().existing(target));
 
-    clickControl(origin, button);
+    QVERIFY(clickControl(origin, button));
     QCOMPARE(visibleScreens(), QStringList{target});
     toolkit::Screen *first = ScreenRegistry::instance().existing(target);
     QVERIFY(first);
 
     // command1 leads back to where the pupil came from, never elsewhere.
-    clickControl(target, "command1");
+    QVERIFY(clickControl(target, "command1"));
     QCOMPARE(visibleScreens(), QStringList{origin});
 
-    clickControl(origin, button);
+    QVERIFY(clickControl(origin, button));
     QCOMPARE(visibleScreens(), QStringList{target});
     QCOMPARE(ScreenRegistry::instance().existing(target), first);
     QCOMPARE(ScreenRegistry::instance().creations(target), 1);
-    clickControl(target, "command1");
+    QVERIFY(clickControl(target, "command1"));
     QCOMPARE(visibleScreens(), QStringList{origin});
     QVERIFY(program.desktop.boxes.isEmpty());
 }
@@ -126,14 +126,14 @@ void ContentNavigationTest::mainPageButtonReturnsToMainMenu()
     QFETCH(QString, button);
 
     ProgramFixture program;
-    program.startRegistered();
-    clickControl("f1", menuButtonOnMainPage(menu));
+    QVERIFY(program.startRegistered());
+    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
     toolkit::Screen *first = program.screen(menu);
-    clickControl(menu, button);
+    QVERIFY(clickControl(menu, button));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
 
     // The menu comes back as the same instance.
-    clickControl("f1", menuButtonOnMainPage(menu));
+    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
     QCOMPARE(visibleScreens(), QStringList{menu});
     QCOMPARE(ScreenRegistry::instance().existing(menu), first);
     QCOMPARE(ScreenRegistry::instance().creations(menu), 1);
@@ -157,8 +157,8 @@ void ContentNavigationTest::menuFirstFocus()
     QFETCH(QString, focused);
 
     ProgramFixture program;
-    program.startRegistered();
-    clickControl("f1", menuButtonOnMainPage(menu));
+    QVERIFY(program.startRegistered());
+    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
     toolkit::Screen *screen = program.screen(menu);
     QVERIFY(screen->control(focused));
     QCOMPARE(screen->focusWidget(), screen->control(focused));

@@ -91,9 +91,9 @@ void NavigationTest::mainMenuButtonsOpenTheirScreens()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     QVERIFY(!ScreenRegistry::instance().existing(target));
-    clickControl("f1", button);
+    QVERIFY(clickControl("f1", button));
     QCOMPARE(visibleScreens(), QStringList{target});
     toolkit::Screen *first = ScreenRegistry::instance().existing(target);
     QVERIFY(first);
@@ -101,7 +101,7 @@ void NavigationTest::mainMenuButtonsOpenTheirScreens()
     // Back to the menu and the same button again: the same instance.
     navigate(first, "f1");
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    clickControl("f1", button);
+    QVERIFY(clickControl("f1", button));
     QCOMPARE(visibleScreens(), QStringList{target});
     QCOMPARE(ScreenRegistry::instance().existing(target), first);
     QCOMPARE(ScreenRegistry::instance().creations(target), 1);
@@ -111,10 +111,10 @@ void NavigationTest::mainMenuButtonsOpenTheirScreens()
 void NavigationTest::firstReferenceCreatesOnceAndLoadsOnce()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     // f1's Form_Load shows registration; had it run again, f0 would be back.
     for (int i = 0; i < 3; ++i) {
-        clickControl("f1", "Command4");
+        QVERIFY(clickControl("f1", "Command4"));
         navigate(program.screen("VVOD"), "f1");
     }
     QCOMPARE(visibleScreens(), QStringList{"f1"});
@@ -150,7 +150,7 @@ void NavigationTest::exitConfirms()
     QFETCH(int, answer);
 
     ProgramFixture program;
-    program.startRegistered("Орлова Мария");
+    QVERIFY(program.startRegistered("Орлова Мария"));
     for (const QString &name : allScreenNames())
         program.screen(name);
     shared().Test1Score = 5;
@@ -168,7 +168,7 @@ void NavigationTest::exitConfirms()
     if (closeBox)
         QVERIFY(!shown->close());
     else
-        clickControl(screen, exitButton);
+        QVERIFY(clickControl(screen, exitButton));
 
     QCOMPARE(program.desktop.boxes.size(), 1);
     QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
@@ -181,7 +181,7 @@ void NavigationTest::exitConfirms()
 void NavigationTest::unknownTargetIsRefused()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     const QStringList before = programState();
     QTest::ignoreMessage(QtWarningMsg, "navigate: there is no screen named \"F1\"");
     navigate(program.screen("f1"), "F1");
@@ -193,7 +193,7 @@ void NavigationTest::unknownTargetIsRefused()
 void NavigationTest::mainMenuFirstFocus()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *f1 = program.screen("f1");
     QCOMPARE(f1->focusWidget(), f1->control("command1"));
 }

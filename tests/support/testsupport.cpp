@@ -55,14 +55,14 @@ void ProgramFixture::start()
     startProgram();
 }
 
-void ProgramFixture::startRegistered(const QString &pupil)
+bool ProgramFixture::startRegistered(const QString &pupil)
 {
     start();
     toolkit::Screen *f0 = screen(QStringLiteral("f0"));
     f0->textBox(QStringLiteral("Text1"))->setText(pupil);
     f0->combo(QStringLiteral("Combo1"))->setEditText(QStringLiteral("7"));
     f0->combo(QStringLiteral("Combo2"))->setEditText(QStringLiteral("а"));
-    clickControl(QStringLiteral("f0"), QStringLiteral("command1"));
+    return clickControl(QStringLiteral("f0"), QStringLiteral("command1"));
 }
 
 toolkit::Screen *ProgramFixture::screen(const QString &name)
@@ -86,12 +86,17 @@ void clickWidget(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void clickControl(const QString &screen, const QString &control)
+bool clickControl(const QString &screen, const QString &control)
 {
     toolkit::Screen *s = ScreenRegistry::instance().screen(screen);
     QWidget *widget = s ? s->control(control) : nullptr;
-    QVERIFY2(widget, qPrintable(screen + QLatin1Char('.') + control));
+    if (!widget) {
+        QTest::qFail(qPrintable(QStringLiteral("no control %1.%2").arg(screen, control)),
+                     __FILE__, __LINE__);
+        return false;
+    }
     clickWidget(widget);
+    return true;
 }
 
 int wrappedTextHeight(const QLabel *label)

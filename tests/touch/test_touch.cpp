@@ -90,7 +90,7 @@ void TouchTest::everyButtonTakesATap()
     QFETCH(QString, button);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *s = program.screen(screen);
     auto *target = qobject_cast<FormButton *>(s->control(button));
     QVERIFY(target);
@@ -113,7 +113,7 @@ void TouchTest::mainMenuTapOpensTarget()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     tapControl("f1", button);
     QCOMPARE(visibleScreens(), QStringList{target});
@@ -142,7 +142,7 @@ void TouchTest::fingerDragsBoardPicture()
     QFETCH(QString, result);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     tapControl("f1", "Command14");
     QCOMPARE(visibleScreens(), QStringList{"Test2"});
     toolkit::Screen *board = program.screen("Test2");
