@@ -19,9 +19,10 @@ SOAK_ACTIONS ?= 100000
 # ImageMagick's import and watch it with strace; each brings its own session bus
 # (dbus-daemon). dbus-x11 and at-spi2-core are there as on any desktop, so the
 # suite shows it passes with them present (they must not change the result).
+# The report test opens the teacher's report in chromium.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libqt6svg6 xvfb xdotool x11-utils xauth strace imagemagick python3 \
-            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \
+            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq chromium \
             dbus-daemon dbus-x11 at-spi2-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -14,6 +14,9 @@ struct CommandLine {
     QString errors; // for standard error
 
     // Options of the features. Each feature reads its own field.
+    QString journal;       // --journal PATH: the teacher's journal of results
+    QString reportJournal; // --report JOURNAL OUT.html: write the report and exit
+    QString reportOut;
 };
 
 // Whether messages are in Russian: LC_ALL, LC_MESSAGES or LANG names a Russian locale.

@@ -1,8 +1,7 @@
 #include "toolkit/pictures.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QHash>
+#include <QImageReader>
 
 namespace toolkit {
 
@@ -11,25 +10,24 @@ QString pictureResourcePath(const QString &asset)
     return QStringLiteral(":/pictures/") + asset;
 }
 
-QPixmap loadPicture(const QString &asset)
+QPixmap loadPicture(const QString &asset, qreal ratio)
 {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.constFind(asset);
-    if (it != cache.constEnd())
-        return *it;
-    // QPixmap loads exactly the file it is named, so the high-density render is
-    // chosen here; its "@2x" name makes the reader mark it with ratio 2.
+    // The reader loads exactly the file it is named, so the high-density render
+    // is chosen here; its "@2x" name makes the reader mark it with ratio 2.
     const QString path = pictureResourcePath(asset);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     QString chosen = path;
-    if (qApp->devicePixelRatio() > 1.0) {
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (ratio > 1.0) {
         const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
         if (QFile::exists(doubled))
             chosen = doubled;
     }
-    QPixmap pixmap(chosen);
-    cache.insert(asset, pixmap);
-    return pixmap;
+    // Only the decoder of the format the suffix names: a reader left to detect
+    // the format loads every image plugin in turn to ask it. And no
+    // QPixmap::load, which would keep a copy in the global pixmap cache.
+    QImageReader reader(chosen, path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace toolkit

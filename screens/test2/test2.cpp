@@ -98,14 +98,19 @@ void Test2::formDragDrop(const FormPicture *dragged, float x, float y)
         pic->moveTo(x, y);
 }
 
-void Test2::Command13_Click()
+QList<PicturePosition> Test2::picturePositions() const
 {
     QList<PicturePosition> positions;
     for (const BoardDevice &device : boardDevices()) {
         const FormPicture *pic = picture(QString::fromUtf8(device.name));
         positions.append({QString::fromUtf8(device.name), pic->left(), pic->top()});
     }
-    const Test2Mark mark = markTest2Board(positions);
+    return positions;
+}
+
+void Test2::Command13_Click()
+{
+    const Test2Mark mark = markTest2Board(picturePositions());
     shared().Test2Score = mark.score;
     navigate(this, mark.screen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/test2/test2scoring.h"
 #include "toolkit/screen.h"
 
 // The board of Test 2: twelve device pictures are dragged from the palette
@@ -13,6 +14,8 @@ public:
 
     // Puts every picture back at its home position, in the devices' reset order.
     void reset();
+    // Where each picture's top-left corner is now.
+    QList<PicturePosition> picturePositions() const;
 
 private:
     void formDragDrop(const toolkit::FormPicture *dragged, float x, float y);

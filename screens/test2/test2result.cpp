@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/test2/test2scoring.h"
 
 using namespace toolkit;
 
@@ -40,8 +41,8 @@ QStringList Test2Result::names()
     return namesOf(kResultScreens);
 }
 
-Test2Result::Test2Result(const QString &name, std::function<void()> resetBoard)
-    : ResultScreen(*find(kResultScreens, name), kStyle), m_resetBoard(std::move(resetBoard))
+Test2Result::Test2Result(const QString &name, Test2Board board)
+    : ResultScreen(*find(kResultScreens, name), kStyle), m_board(std::move(board))
 {
 }
 
@@ -50,9 +51,21 @@ int Test2Result::score() const
     return shared().Test2Score;
 }
 
+// The board as the pupil left it when pressing "Результат".
+QList<ResultDetail> Test2Result::details() const
+{
+    QList<ResultDetail> results;
+    const QList<PicturePosition> positions = m_board.positions();
+    if (!positions.isEmpty()) {
+        for (const DevicePlacement &device : test2Placements(positions))
+            results.append({device.name, device.right});
+    }
+    return results;
+}
+
 void Test2Result::command1_Click()
 {
     shared().Test2Score = 0;
-    m_resetBoard();
+    m_board.reset();
     navigate(this, QStringLiteral("f1"));
 }

@@ -17,12 +17,17 @@ void resetBoard()
     theBoard->reset();
 }
 
+QList<PicturePosition> boardPositions()
+{
+    return theBoard ? theBoard->picturePositions() : QList<PicturePosition>{};
+}
+
 toolkit::Screen *createTest2Screen(const QString &name)
 {
     if (name == QLatin1String(Test2::screenLayout().window.name))
         return theBoard = new Test2;
     if (Test2Result::names().contains(name))
-        return new Test2Result(name, resetBoard);
+        return new Test2Result(name, {resetBoard, boardPositions});
     return nullptr;
 }
 
