@@ -68,7 +68,7 @@ void ShowAgainTest::laterShowingMatchesFirst()
     QFETCH(QString, screen);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     const QString back = screen == QLatin1String("f1") ? QStringLiteral("VVOD") : QStringLiteral("f1");
 
     const Showing first = showAndGrab(screen);
