@@ -7,7 +7,8 @@
 # make package-qt5  the same three built with Qt 5.15, in $(QT5_BUILD)/
 # make gallery  every screen as a PNG in docs/screens/ with its index
 # make soak   a long run of random use: SOAK_ACTIONS (100000) actions, seed
-#             SOAK_SEED (taken from the clock when not given)
+#             SOAK_SEED (a fresh one, printed, when not given; CTest's own run
+#             uses a fixed seed)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -18,16 +19,19 @@ SOAK_ACTIONS ?= 100000
 
 # Debian 12 packages the build, the tests and the tools need: the end-to-end
 # tests run the program in Xvfb, drive it with xdotool, read the screen with
-# ImageMagick's import and watch it with strace. The same suite runs with
-# Qt 5.15; the packaging test makes the packages with dpkg-dev and rpm and
-# checks them with lintian and rpmlint; the report test opens the teacher's
-# report in chromium; the accessibility test reads the program over its own
-# session and accessibility buses with pyatspi.
+# ImageMagick's import and watch it with strace; each brings its own session bus
+# (dbus-daemon). dbus-x11 and at-spi2-core are there as on any desktop, so the
+# suite shows it passes with them present (they must not change the result).
+# The same suite runs with Qt 5.15; the packaging test makes the packages with
+# dpkg-dev and rpm and checks them with lintian and rpmlint; the report test
+# opens the teacher's report in chromium; the accessibility test reads the
+# program over its own session and accessibility buses with pyatspi.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libqt6svg6 qtbase5-dev qtbase5-dev-tools libqt5svg5 \
             xvfb xdotool x11-utils xauth strace imagemagick python3 \
             fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \
-            rpm rpmlint lintian chromium dbus at-spi2-core python3-pyatspi
+            rpm rpmlint lintian chromium dbus dbus-daemon dbus-x11 at-spi2-core \
+            python3-pyatspi
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -54,11 +58,11 @@ test-qt5: build-qt5
 	cd $(QT5_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_SANITIZE=ON -DARCH_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 build-qt5: deps
@@ -93,7 +97,8 @@ bench: build
 	bench/run-benchmarks.sh $(BUILD)
 
 soak: build
-	QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) ./$(BUILD)/tests/soak/test_soak
+	QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) $(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) \
+	    ./$(BUILD)/tests/soak/test_soak
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(QT5_BUILD)

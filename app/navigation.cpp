@@ -20,6 +20,11 @@ void showScreen(const QString &name)
 
 void navigate(QWidget *from, const QString &target)
 {
+    // A name no screen has changes nothing: the current screen stays shown.
+    if (!ScreenRegistry::knows(target)) {
+        qWarning("navigate: there is no screen named \"%s\"", qUtf8Printable(target));
+        return;
+    }
     if (from)
         from->hide();
     showScreen(target);

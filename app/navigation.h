@@ -5,7 +5,8 @@
 class QWidget;
 
 // The navigation step: hide the current screen, then show the target screen
-// modelessly, creating it through the registry on its first reference.
+// modelessly, creating it through the registry on its first reference. A
+// target the registry does not know is refused before anything is hidden.
 void navigate(QWidget *from, const QString &target);
 
 // Shows a screen modelessly and makes it the active window.

@@ -2,6 +2,42 @@
 
 #include "toolkit/screen.h"
 
+namespace {
+
+struct Catalogue {
+    QStringList names;
+    QHash<QString, ScreenFactory> factories;
+};
+
+Catalogue &catalogue()
+{
+    static Catalogue theCatalogue;
+    return theCatalogue;
+}
+
+} // namespace
+
+void ScreenRegistry::setCatalogue(const QList<ScreenArea> &areas)
+{
+    Catalogue result;
+    for (const ScreenArea &area : areas) {
+        for (const QString &name : area.names) {
+            Q_ASSERT_X(!result.factories.contains(name), "ScreenRegistry::setCatalogue",
+                       qPrintable(name));
+            result.names << name;
+            result.factories.insert(name, area.create);
+        }
+    }
+    catalogue() = result;
+}
+
+const QStringList &ScreenRegistry::names()
+{
+    if (catalogue().names.isEmpty())
+        qFatal("ScreenRegistry: no screen catalogue was set at start-up");
+    return catalogue().names;
+}
+
 ScreenRegistry &ScreenRegistry::instance()
 {
     // Never destroyed: the screens live until the process ends.
@@ -18,7 +54,8 @@ toolkit::Screen *ScreenRegistry::screen(const QString &name)
 {
     if (toolkit::Screen *found = m_screens.value(name))
         return found;
-    toolkit::Screen *created = createScreen(name);
+    const ScreenFactory create = catalogue().factories.value(name);
+    toolkit::Screen *created = create ? create(name) : nullptr;
     Q_ASSERT_X(created, "ScreenRegistry::screen", qPrintable(name));
     if (!created)
         return nullptr;

@@ -4,9 +4,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 namespace toolkit {
 class Screen;
 }
+
+// Creates the screen of that name, hidden, without running its Form_Load, or
+// returns nullptr for a name its area does not own.
+using ScreenFactory = toolkit::Screen *(*)(const QString &name);
+
+// A screen area: the names of the screens it owns, read from its own tables,
+// and what builds them.
+struct ScreenArea {
+    QStringList names;
+    ScreenFactory create = nullptr;
+};
 
 // Holds the single instance of every screen. A screen is created, hidden, at
 // its first reference, which runs its Form_Load; it is never destroyed.
@@ -14,7 +27,10 @@ class ScreenRegistry {
 public:
     static ScreenRegistry &instance();
 
-    // The names of all the program's screens.
+    // The program's screen areas, set once at start-up before any screen is
+    // referenced (the program's entry point knows them all).
+    static void setCatalogue(const QList<ScreenArea> &areas);
+    // The names of all the program's screens, area by area.
     static const QStringList &names();
     static bool knows(const QString &name);
 
@@ -34,7 +50,3 @@ private:
     QHash<QString, toolkit::Screen *> m_screens;
     QHash<QString, int> m_creations;
 };
-
-// Creates the screen of that name, hidden, without running its Form_Load.
-// Each screen area provides the screens it owns.
-toolkit::Screen *createScreen(const QString &name);

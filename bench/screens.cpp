@@ -9,7 +9,7 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/startup.h"
+#include "app/program/startup.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 #include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 #include "toolkit/qtcompat.h"
-#include "toolkit/screen.h"
 #include "toolkit/twips.h"
 
 #include <QMouseEvent>
@@ -267,8 +266,7 @@ void FormPicture::endDrag(const QPointF &globalPos)
     // (this picture included) or outside the window it has no effect.
     if (!win->rect().contains(point) || win->childAt(point))
         return;
-    if (auto *screen = qobject_cast<Screen *>(win))
-        screen->formDragDrop(this, float(pixelsToTwips(local.x())), float(pixelsToTwips(local.y())));
+    emit droppedOnWindow(float(pixelsToTwips(local.x())), float(pixelsToTwips(local.y())));
 }
 
 } // namespace toolkit

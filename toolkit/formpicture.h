@@ -56,6 +56,9 @@ signals:
     void moved();
     // MouseDown: button, shift state and position in twips of the picture.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
+    // A drag of this picture ended over the bare surface of its window at
+    // (x, y), client twips; over a control or outside the window it is not sent.
+    void droppedOnWindow(float x, float y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -320,10 +320,6 @@ bool Screen::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-void Screen::formDragDrop(QWidget *, float, float)
-{
-}
-
 QLabel *Screen::label(const QString &name) const
 {
     return qobject_cast<QLabel *>(control(name));

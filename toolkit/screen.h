@@ -21,7 +21,7 @@ class FormPicture;
 
 // One screen: a top-level window built, hidden, from its layout. Every control
 // carries its layout name as objectName. Subclasses connect their handlers to
-// the controls and override formLoad() / formDragDrop() where the screen has them.
+// the controls and override formLoad() where the screen has one.
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -42,9 +42,6 @@ public:
 
     // Form_Load: run once by the screen registry right after creation.
     virtual void formLoad() {}
-    // Form_DragDrop: a manual drag ended over the bare surface of the screen at
-    // (x, y), client twips.
-    virtual void formDragDrop(QWidget *source, float x, float y);
 
     // What the title bar's close box (and Alt+F4) does on every screen; the
     // window itself is never closed by it.

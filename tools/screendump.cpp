@@ -6,7 +6,7 @@
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/startup.h"
+#include "app/program/startup.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 

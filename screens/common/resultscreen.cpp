@@ -71,12 +71,20 @@ const ResultScreenTable *ResultScreen::find(std::span<const ResultScreenTable> t
     return nullptr;
 }
 
+QStringList ResultScreen::namesOf(std::span<const ResultScreenTable> tables)
+{
+    QStringList names;
+    for (const ResultScreenTable &table : tables)
+        names << QString::fromUtf8(table.name);
+    return names;
+}
+
 ResultScreen::ResultScreen(const ResultScreenTable &table, const Style &style)
     : Screen(layoutOf(table, style))
 {
     connect(button(QStringLiteral("command1")), &FormButton::clicked, this,
             [this] { command1_Click(); });
-    connect(button(QStringLiteral("C1")), &FormButton::clicked, this, &ResultScreen::C1_Click);
+    connect(button(QStringLiteral("C1")), &FormButton::clicked, this, [] { exitConfirmation(); });
 }
 
 void ResultScreen::formLoad()
@@ -107,9 +115,4 @@ int ResultScreen::mark() const
     if (name.startsWith(QLatin1String("three")))
         return 3;
     return 2;
-}
-
-void ResultScreen::C1_Click()
-{
-    exitConfirmation();
 }

@@ -36,15 +36,16 @@ public:
     // The entry of that screen name in a test's tables, or nullptr.
     static const ResultScreenTable *find(std::span<const ResultScreenTable> tables,
                                          const QString &name);
+    // The screen names of a test's tables, in their order.
+    static QStringList namesOf(std::span<const ResultScreenTable> tables);
 
     // Fills l1 with the pupil's name and l2 with the score, and puts the whole
     // result in the window's accessible description, so that a screen reader
     // reads it as the window opens; runs at every showing.
     void formLoad() override;
-    virtual void command1_Click() = 0;
-    void C1_Click();
 
 protected:
+    virtual void command1_Click() = 0;
     virtual int score() const = 0;
     // For the teacher's journal: the test (1 or 2) and the result of each of
     // its questions or devices.

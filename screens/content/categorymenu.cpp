@@ -53,7 +53,6 @@ CategoryMenu::CategoryMenu(const CategoryMenuEntry &entry)
             continue;
         }
         const QString target = QString::fromUtf8(desc.target);
-        m_targets.insert(name, target);
         connect(control, &FormButton::clicked, this, [this, target] { navigate(this, target); });
     }
 }

@@ -2,7 +2,7 @@
 
 #include "toolkit/screen.h"
 
-#include <QHash>
+#include <vector>
 
 // A category menu: a title and one button per device; every button leads to
 // its target screen, except C1, which asks whether to end the program.
@@ -29,9 +29,6 @@ public:
     explicit CategoryMenu(const CategoryMenuEntry &entry);
     static toolkit::ScreenLayout layoutOf(const CategoryMenuEntry &entry);
 
-    QString targetOf(const QString &button) const { return m_targets.value(button); }
-    void C1_Click();
-
 private:
-    QHash<QString, QString> m_targets;
+    void C1_Click();
 };

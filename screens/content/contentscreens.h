@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
-namespace toolkit {
-class Screen;
-}
+#include "app/screenregistry.h"
 
 // The category menus and the information screens.
-toolkit::Screen *createContentScreen(const QString &name);
+ScreenArea contentScreens();

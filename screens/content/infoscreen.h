@@ -14,9 +14,7 @@ class InfoScreen : public toolkit::Screen {
 public:
     explicit InfoScreen(InfoScreenEntry entry);
 
-    QString returnTarget() const { return m_returnTo; }
-    void command1_Click();
-
 private:
+    void command1_Click();
     QString m_returnTo;
 };

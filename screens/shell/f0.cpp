@@ -11,7 +11,7 @@
 
 using namespace toolkit;
 
-ScreenLayout F0::layout()
+ScreenLayout F0::screenLayout()
 {
     return {
         {.name = "f0", .caption = "Регистрация", .clientWidth = 3495, .clientHeight = 3795,
@@ -36,7 +36,7 @@ ScreenLayout F0::layout()
 }
 
 F0::F0()
-    : Screen(layout())
+    : Screen(screenLayout())
 {
     connect(button(QStringLiteral("command1")), &FormButton::clicked, this, &F0::command1_Click);
 }

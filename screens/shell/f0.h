@@ -7,7 +7,8 @@ class F0 : public toolkit::Screen {
     Q_OBJECT
 public:
     F0();
-    static toolkit::ScreenLayout layout();
+    static toolkit::ScreenLayout screenLayout();
 
+private:
     void command1_Click();
 };

@@ -22,7 +22,7 @@ ControlDesc arrow(const char *name, ControlRect rect, const char *meaning)
 
 } // namespace
 
-ScreenLayout F1::layout()
+ScreenLayout F1::screenLayout()
 {
     return {
         {.name = "f1", .caption = "Архитектура компьютера", .clientWidth = 14700, .clientHeight = 12960},
@@ -70,7 +70,7 @@ ScreenLayout F1::layout()
 }
 
 F1::F1()
-    : Screen(layout())
+    : Screen(screenLayout())
 {
     const struct {
         const char *name;

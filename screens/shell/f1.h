@@ -8,9 +8,11 @@ class F1 : public toolkit::Screen {
     Q_OBJECT
 public:
     F1();
-    static toolkit::ScreenLayout layout();
+    static toolkit::ScreenLayout screenLayout();
 
     void formLoad() override;
+
+private:
     void command1_Click();
     void Command2_Click();
     void Command3_Click();

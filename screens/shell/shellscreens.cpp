@@ -3,11 +3,22 @@
 #include "screens/shell/f0.h"
 #include "screens/shell/f1.h"
 
+namespace {
+
 toolkit::Screen *createShellScreen(const QString &name)
 {
-    if (name == QLatin1String("f0"))
+    if (name == QLatin1String(F0::screenLayout().window.name))
         return new F0;
-    if (name == QLatin1String("f1"))
+    if (name == QLatin1String(F1::screenLayout().window.name))
         return new F1;
     return nullptr;
+}
+
+} // namespace
+
+ScreenArea shellScreens()
+{
+    return {{QString::fromUtf8(F0::screenLayout().window.name),
+             QString::fromUtf8(F1::screenLayout().window.name)},
+            createShellScreen};
 }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
-namespace toolkit {
-class Screen;
-}
+#include "app/screenregistry.h"
 
 // The registration screen f0 and the main menu f1.
-toolkit::Screen *createShellScreen(const QString &name);
+ScreenArea shellScreens();

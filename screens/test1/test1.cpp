@@ -150,7 +150,7 @@ QString questionText(int question)
 
 } // namespace
 
-ScreenLayout Test1::layout()
+ScreenLayout Test1::screenLayout()
 {
     ScreenLayout result{
         {.name = "test1", .caption = "Тест 1", .clientWidth = 17430, .clientHeight = 12765},
@@ -220,7 +220,7 @@ ScreenLayout Test1::layout()
 }
 
 Test1::Test1()
-    : Screen(layout())
+    : Screen(screenLayout())
 {
     connect(button(QStringLiteral("command1")), &FormButton::clicked, this, &Test1::command1_Click);
 }

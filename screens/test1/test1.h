@@ -12,14 +12,13 @@ class Test1 : public toolkit::Screen {
     Q_OBJECT
 public:
     Test1();
-    static toolkit::ScreenLayout layout();
-
-    void command1_Click();
+    static toolkit::ScreenLayout screenLayout();
 
     // QuestionResult 1..7 of the last press of "Результат".
     qint16 questionResult(int question) const { return m_QuestionResult.at(std::size_t(question - 1)); }
 
 private:
+    void command1_Click();
     QSet<QString> chosenAnswers() const;
 
     std::array<qint16, 7> m_QuestionResult{};

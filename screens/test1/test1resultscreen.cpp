@@ -39,9 +39,9 @@ constexpr ResultScreen::Style kStyle{.caption = "Отметка", .accessibleNam
 
 } // namespace
 
-bool Test1ResultScreen::isResultScreen(const QString &name)
+QStringList Test1ResultScreen::names()
 {
-    return find(kResultScreens, name) != nullptr;
+    return namesOf(kResultScreens);
 }
 
 Test1ResultScreen::Test1ResultScreen(const QString &name)

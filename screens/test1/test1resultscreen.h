@@ -8,12 +8,12 @@ class Test1ResultScreen : public ResultScreen {
 public:
     // name: "two", "Three", "Four" or "five".
     explicit Test1ResultScreen(const QString &name);
-    static bool isResultScreen(const QString &name);
-
-    // Back to the main menu with the score reset.
-    void command1_Click() override;
+    // The names of the result screens, as the program lists them.
+    static QStringList names();
 
 protected:
+    // Back to the main menu with the score reset.
+    void command1_Click() override;
     int score() const override;
     int testNumber() const override { return 1; }
     QList<ResultDetail> details() const override;

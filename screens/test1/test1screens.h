@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
-namespace toolkit {
-class Screen;
-}
+#include "app/screenregistry.h"
 
 // The questionnaire of Test 1 and its result screens.
-toolkit::Screen *createTest1Screen(const QString &name);
+ScreenArea test1Screens();

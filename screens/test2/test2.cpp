@@ -2,10 +2,13 @@
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/test2/test2devices.h"
 #include "screens/test2/test2keyboard.h"
 #include "screens/test2/test2scoring.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
+
+#include <algorithm>
 
 using namespace toolkit;
 
@@ -22,48 +25,9 @@ ControlDesc line(const char *name, ControlRect fromTo)
     return {.kind = ControlKind::Line, .name = name, .rect = fromTo};
 }
 
-BoardPicture device(int tag, const char *name, ControlRect home, const char *asset, int pxWidth,
-                    int pxHeight, const char *accessibleName, const char *description)
-{
-    return {.tag = tag, .name = name, .home = home,
-            .picture = {.asset = asset, .pxWidth = pxWidth, .pxHeight = pxHeight, .stretch = true,
-                        .accessibleName = accessibleName, .accessibleDescription = description}};
-}
-
 } // namespace
 
-const std::vector<BoardPicture> &Test2::boardPictures()
-{
-    static const std::vector<BoardPicture> pictures{
-        device(1, "клавиатура", {12720, 1080, 3765, 1455},
-               "keyboard.jpg", 539, 257, "Клавиатура", "Клавиатура компьютера"),
-        device(2, "микрофон", {12720, 2520, 1485, 1935},
-               "microphone.jpg", 333, 400, "Микрофон", "Настольный микрофон на подставке"),
-        device(3, "плоттер", {14160, 2520, 2325, 1455},
-               "plotter.jpg", 200, 200, "Плоттер", "Широкоформатный плоттер"),
-        device(4, "джойстик", {12720, 4440, 1485, 1935},
-               "joystick.jpg", 250, 293, "Джойстик", "Джойстик с рукояткой и кнопками"),
-        device(5, "оперативка", {14160, 3960, 2325, 1335},
-               "memory.jpg", 500, 333, "Оперативная память", "Два модуля оперативной памяти"),
-        device(6, "сетевуха", {14160, 5280, 2325, 1695},
-               "networkcard.jpg", 400, 367, "Сетевая карта", "Сетевая плата расширения"),
-        device(7, "колонки", {12720, 6360, 1485, 2055},
-               "speakers.jpg", 253, 350, "Колонки", "Пара настольных акустических колонок"),
-        device(8, "процессор", {14160, 6960, 2325, 1455},
-               "processor.jpg", 349, 214, "Процессор", "Микросхема процессора"),
-        device(9, "модем", {12720, 8400, 1965, 1815},
-               "modem.jpg", 340, 240, "Модем", "Внешний модем"),
-        device(10, "блюрей", {14640, 8400, 1845, 1815},
-               "bluray.jpg", 312, 312, "Blu-ray диск", "Диск Blu-ray"),
-        device(11, "трекбол", {12720, 10200, 1965, 1575},
-               "trackball.jpg", 170, 170, "Трекбол", "Трекбол с большим шаром"),
-        device(12, "хард", {14640, 10200, 1815, 1575},
-               "harddisk.jpg", 369, 369, "Жёсткий диск", "Накопитель на жёстком магнитном диске"),
-    };
-    return pictures;
-}
-
-ScreenLayout Test2::layout()
+ScreenLayout Test2::screenLayout()
 {
     ScreenLayout result{
         {.name = "Test2", .caption = "Тест2", .clientWidth = 16680, .clientHeight = 12840},
@@ -83,65 +47,65 @@ ScreenLayout Test2::layout()
              .text = "Результат", .font = kComic1425, .bg = 0x00C0FFC0u, .tab = 0},
         },
     };
-    for (const BoardPicture &picture : boardPictures())
-        result.controls.push_back({.kind = ControlKind::Picture, .name = picture.name,
-                                   .rect = picture.home, .tab = picture.tag,
-                                   .picture = picture.picture, .tag = picture.tag});
+    for (const BoardDevice &device : boardDevices())
+        result.controls.push_back({.kind = ControlKind::Picture, .name = device.name,
+                                   .rect = device.home, .tab = device.tag,
+                                   .picture = device.picture, .tag = device.tag});
     return result;
 }
 
 Test2::Test2()
-    : Screen(layout())
+    : Screen(screenLayout())
 {
     connect(button(QStringLiteral("Command13")), &FormButton::clicked, this, &Test2::Command13_Click);
     // Any mouse button picks a picture up.
-    for (const BoardPicture &entry : boardPictures()) {
-        FormPicture *pic = picture(QString::fromUtf8(entry.name));
+    for (const BoardDevice &device : boardDevices()) {
+        FormPicture *pic = picture(QString::fromUtf8(device.name));
         connect(pic, &FormPicture::mouseDown, pic, [pic] { pic->beginDrag(); });
+        connect(pic, &FormPicture::droppedOnWindow, this,
+                [this, pic](float x, float y) { formDragDrop(pic, x, y); });
     }
     new BoardKeyboard(this);
 }
 
 FormPicture *Test2::pictureWithTag(int tag) const
 {
-    for (const BoardPicture &entry : boardPictures()) {
-        if (entry.tag == tag)
-            return picture(QString::fromUtf8(entry.name));
+    for (const BoardDevice &device : boardDevices()) {
+        if (device.tag == tag)
+            return picture(QString::fromUtf8(device.name));
     }
     return nullptr;
 }
 
-void Test2::putHome(const char *name)
+void Test2::reset()
 {
-    for (const BoardPicture &entry : boardPictures()) {
-        if (qstrcmp(entry.name, name) != 0)
-            continue;
-        FormPicture *pic = picture(QString::fromUtf8(name));
-        pic->setTop(float(entry.home.top));
-        pic->setLeft(float(entry.home.left));
+    std::vector<const BoardDevice *> order;
+    for (const BoardDevice &device : boardDevices())
+        order.push_back(&device);
+    std::ranges::sort(order, {}, &BoardDevice::resetStep);
+    // Each picture back at its home position: Top first, then Left.
+    for (const BoardDevice *device : order) {
+        FormPicture *pic = picture(QString::fromUtf8(device->name));
+        pic->setTop(float(device->home.top));
+        pic->setLeft(float(device->home.left));
     }
 }
 
 // The dragged picture's top-left corner lands on the release point as it is:
 // a picture dropped near the right or bottom edge is clipped by the window.
-void Test2::formDragDrop(QWidget *source, float x, float y)
+void Test2::formDragDrop(const FormPicture *dragged, float x, float y)
 {
-    const auto *dragged = qobject_cast<FormPicture *>(source);
-    if (!dragged)
-        return;
     const int tag = dragged->tag();
-    for (int k = 1; k <= 12; ++k) {
-        if (tag == k)
-            pictureWithTag(k)->moveTo(x, y);
-    }
+    if (FormPicture *pic = pictureWithTag(tag))
+        pic->moveTo(x, y);
 }
 
 QList<PicturePosition> Test2::picturePositions() const
 {
     QList<PicturePosition> positions;
-    for (const BoardPicture &entry : boardPictures()) {
-        const FormPicture *pic = picture(QString::fromUtf8(entry.name));
-        positions.append({QString::fromUtf8(entry.name), pic->left(), pic->top()});
+    for (const BoardDevice &device : boardDevices()) {
+        const FormPicture *pic = picture(QString::fromUtf8(device.name));
+        positions.append({QString::fromUtf8(device.name), pic->left(), pic->top()});
     }
     return positions;
 }

@@ -1,6 +1,7 @@
 #include "screens/test2/test2keyboard.h"
 
 #include "screens/test2/test2.h"
+#include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
 
 #include <QKeyEvent>
@@ -80,7 +81,7 @@ BoardKeyboard::BoardKeyboard(Test2 *board)
     : QObject(board)
     , m_board(board)
 {
-    for (const BoardPicture &entry : Test2::boardPictures()) {
+    for (const BoardDevice &entry : boardDevices()) {
         FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
         const QString device = QString::fromUtf8(entry.picture.accessibleName);
         pic->installEventFilter(this);
@@ -106,7 +107,7 @@ QString BoardKeyboard::placeName(const QString &device, float left, float top) c
 QList<QRectF> BoardKeyboard::obstaclesFor(const QObject *picture) const
 {
     QList<QRectF> obstacles;
-    for (const BoardPicture &entry : Test2::boardPictures()) {
+    for (const BoardDevice &entry : boardDevices()) {
         const FormPicture *other = m_board->picture(QString::fromUtf8(entry.name));
         if (other != picture)
             obstacles.append(twipsRect(other));
@@ -137,7 +138,7 @@ bool BoardKeyboard::eventFilter(QObject *watched, QEvent *event)
         target = keyboardPlace(Test2Band(key->key() - Qt::Key_0), size, obstaclesFor(pic));
         break;
     case Qt::Key_0:
-        for (const BoardPicture &entry : Test2::boardPictures())
+        for (const BoardDevice &entry : boardDevices())
             if (entry.tag == pic->tag())
                 target = QPointF(entry.home.left, entry.home.top);
         break;

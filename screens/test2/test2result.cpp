@@ -1,9 +1,7 @@
 #include "screens/test2/test2result.h"
 
 #include "app/navigation.h"
-#include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "screens/test2/test2.h"
 #include "screens/test2/test2scoring.h"
 
 using namespace toolkit;
@@ -11,33 +9,27 @@ using namespace toolkit;
 namespace {
 
 const ResultScreenTable kResultScreens[] = {
-    {"five2", 5925, 7695, "Ваша отметка - 5. Так держать!!!", "smiley-laughing.jpg",
-     "Смеющийся смайлик", "Жёлтый смайлик смеётся с широко открытым ртом",
-     {960, 120, 3900, 3660}, {240, 3720, 5535, 735}, {600, 4680, 2055, 735},
-     {2760, 4680, 735, 735}, {3600, 4680, 2055, 735}, {1440, 5400, 3135, 1095},
-     {960, 6600, 1695, 855}, {3120, 6600, 1695, 855}},
-    {"four2", 5925, 7695, "Ваша отметка - 4. Недурно, но можно было бы и лучше.",
-     "smiley-contented.jpg", "Довольный смайлик", "Жёлтый смайлик с довольной сомкнутой улыбкой",
-     {1200, 0, 3900, 3660}, {240, 3600, 5535, 735}, {480, 4680, 2055, 735},
-     {2640, 4680, 735, 735}, {3480, 4680, 2055, 735}, {480, 5520, 5055, 1095},
-     {960, 6720, 1695, 855}, {3360, 6720, 1695, 855}},
+    {"two2", 5955, 7725, "Ваша отметка - 2. Открываем тетрадь и учим, учим, учим...",
+     "smiley-angry.jpg", "Сердитый смайлик", "Жёлтый смайлик сердито кричит",
+     {1080, 0, 3900, 3660}, {240, 3600, 5535, 735}, {480, 4680, 2055, 735},
+     {2640, 4680, 735, 735}, {3480, 4680, 2055, 735}, {360, 5400, 5295, 1095},
+     {1080, 6600, 1695, 855}, {3000, 6600, 1695, 855}},
     {"three2", 5925, 7695, "Ваша отметка - 3. Открываем тетрадь и учим, учим, учим...",
      "smiley-bored.jpg", "Скучающий смайлик",
      "Жёлтый смайлик с опущенными веками и кривым ртом",
      {1080, 0, 3900, 3660}, {240, 3600, 5535, 735}, {480, 4560, 2055, 735},
      {2640, 4560, 735, 735}, {3480, 4560, 2055, 735}, {120, 5400, 5655, 1095},
      {1080, 6600, 1695, 855}, {3000, 6600, 1695, 855}},
-    {"two2", 5955, 7725, "Ваша отметка - 2. Открываем тетрадь и учим, учим, учим...",
-     "smiley-angry.jpg", "Сердитый смайлик", "Жёлтый смайлик сердито кричит",
-     {1080, 0, 3900, 3660}, {240, 3600, 5535, 735}, {480, 4680, 2055, 735},
-     {2640, 4680, 735, 735}, {3480, 4680, 2055, 735}, {360, 5400, 5295, 1095},
-     {1080, 6600, 1695, 855}, {3000, 6600, 1695, 855}},
-};
-
-// The board's pictures go back in this order.
-const char *const kResetOrder[] = {
-    "клавиатура", "джойстик", "микрофон", "оперативка", "плоттер", "колонки",
-    "процессор", "модем", "блюрей", "трекбол", "хард", "сетевуха",
+    {"four2", 5925, 7695, "Ваша отметка - 4. Недурно, но можно было бы и лучше.",
+     "smiley-contented.jpg", "Довольный смайлик", "Жёлтый смайлик с довольной сомкнутой улыбкой",
+     {1200, 0, 3900, 3660}, {240, 3600, 5535, 735}, {480, 4680, 2055, 735},
+     {2640, 4680, 735, 735}, {3480, 4680, 2055, 735}, {480, 5520, 5055, 1095},
+     {960, 6720, 1695, 855}, {3360, 6720, 1695, 855}},
+    {"five2", 5925, 7695, "Ваша отметка - 5. Так держать!!!", "smiley-laughing.jpg",
+     "Смеющийся смайлик", "Жёлтый смайлик смеётся с широко открытым ртом",
+     {960, 120, 3900, 3660}, {240, 3720, 5535, 735}, {600, 4680, 2055, 735},
+     {2760, 4680, 735, 735}, {3600, 4680, 2055, 735}, {1440, 5400, 3135, 1095},
+     {960, 6600, 1695, 855}, {3120, 6600, 1695, 855}},
 };
 
 constexpr ResultScreen::Style kStyle{.caption = "", .accessibleName = "Результат теста 2",
@@ -45,13 +37,13 @@ constexpr ResultScreen::Style kStyle{.caption = "", .accessibleName = "Резу�
 
 } // namespace
 
-bool Test2Result::isResultScreen(const QString &name)
+QStringList Test2Result::names()
 {
-    return find(kResultScreens, name) != nullptr;
+    return namesOf(kResultScreens);
 }
 
-Test2Result::Test2Result(const QString &name)
-    : ResultScreen(*find(kResultScreens, name), kStyle)
+Test2Result::Test2Result(const QString &name, Test2Board board)
+    : ResultScreen(*find(kResultScreens, name), kStyle), m_board(std::move(board))
 {
 }
 
@@ -63,11 +55,10 @@ int Test2Result::score() const
 // The board as the pupil left it when pressing "Результат".
 QList<ResultDetail> Test2Result::details() const
 {
-    const auto *board =
-        static_cast<const Test2 *>(ScreenRegistry::instance().existing(QStringLiteral("Test2")));
     QList<ResultDetail> results;
-    if (board) {
-        for (const DevicePlacement &device : test2Placements(board->picturePositions()))
+    const QList<PicturePosition> positions = m_board.positions();
+    if (!positions.isEmpty()) {
+        for (const DevicePlacement &device : test2Placements(positions))
             results.append({device.name, device.right});
     }
     return results;
@@ -76,8 +67,6 @@ QList<ResultDetail> Test2Result::details() const
 void Test2Result::command1_Click()
 {
     shared().Test2Score = 0;
-    auto *board = static_cast<Test2 *>(ScreenRegistry::instance().screen(QStringLiteral("Test2")));
-    for (const char *name : kResetOrder)
-        board->putHome(name);
+    m_board.reset();
     navigate(this, QStringLiteral("f1"));
 }

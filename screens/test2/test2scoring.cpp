@@ -1,10 +1,10 @@
 #include "screens/test2/test2scoring.h"
 
+#include "screens/test2/test2devices.h"
+
 #include <QHash>
 
 namespace {
-
-enum class DeviceClass { Input, Output, Storage, Transfer, None };
 
 // The board lies left of Line1; Line2, Line4 and Line5 cut it into the bands.
 constexpr float kPaletteLeft = 12480;
@@ -13,22 +13,15 @@ constexpr float kPaletteLeft = 12480;
 // numbers gets both the penalty and the bonus.
 constexpr float kPaletteBonusAfter = 12379;
 
+// The class of each device by its control name.
 const QHash<QString, DeviceClass> &deviceClasses()
 {
-    static const QHash<QString, DeviceClass> classes{
-        {QStringLiteral("клавиатура"), DeviceClass::Input},
-        {QStringLiteral("микрофон"), DeviceClass::Input},
-        {QStringLiteral("трекбол"), DeviceClass::Input},
-        {QStringLiteral("джойстик"), DeviceClass::Input},
-        {QStringLiteral("колонки"), DeviceClass::Output},
-        {QStringLiteral("плоттер"), DeviceClass::Output},
-        {QStringLiteral("хард"), DeviceClass::Storage},
-        {QStringLiteral("блюрей"), DeviceClass::Storage},
-        {QStringLiteral("модем"), DeviceClass::Transfer},
-        {QStringLiteral("сетевуха"), DeviceClass::Transfer},
-        {QStringLiteral("процессор"), DeviceClass::None},
-        {QStringLiteral("оперативка"), DeviceClass::None},
-    };
+    static const QHash<QString, DeviceClass> classes = [] {
+        QHash<QString, DeviceClass> result;
+        for (const BoardDevice &device : boardDevices())
+            result.insert(QString::fromUtf8(device.name), device.deviceClass);
+        return result;
+    }();
     return classes;
 }
 

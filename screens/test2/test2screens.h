@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
-namespace toolkit {
-class Screen;
-}
+#include "app/screenregistry.h"
 
 // The board of Test 2 and its result screens.
-toolkit::Screen *createTest2Screen(const QString &name);
+ScreenArea test2Screens();

@@ -27,7 +27,7 @@ void PicturesTest::layoutPictures_data()
     QTest::addColumn<bool>("shown");
 
     ProgramFixture program;
-    for (const QString &name : ScreenRegistry::names()) {
+    for (const QString &name : allScreenNames()) {
         toolkit::Screen *screen = program.screen(name);
         for (const toolkit::ControlDesc &desc : screen->layout().controls) {
             if (desc.kind != toolkit::ControlKind::Picture)

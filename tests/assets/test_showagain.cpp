@@ -57,7 +57,7 @@ void ShowAgainTest::initTestCase()
 void ShowAgainTest::laterShowingMatchesFirst_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const QString &name : ScreenRegistry::names())
+    for (const QString &name : allScreenNames())
         if (name != QLatin1String("f0") && name != QLatin1String("f1"))
             QTest::newRow(qPrintable(name)) << name;
     QTest::newRow("f1 (drawn arrows)") << QStringLiteral("f1");
@@ -68,7 +68,7 @@ void ShowAgainTest::laterShowingMatchesFirst()
     QFETCH(QString, screen);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     const QString back = screen == QLatin1String("f1") ? QStringLiteral("VVOD") : QStringLiteral("f1");
 
     const Showing first = showAndGrab(screen);

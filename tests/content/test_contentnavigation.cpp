@@ -30,8 +30,6 @@ private slots:
     void infoScreenOpensAndReturns();
     void mainPageButtonReturnsToMainMenu_data();
     void mainPageButtonReturnsToMainMenu();
-    void menuExitButtonConfirms_data();
-    void menuExitButtonConfirms();
     void menuFirstFocus_data();
     void menuFirstFocus();
 };
@@ -87,27 +85,27 @@ void ContentNavigationTest::infoScreenOpensAndReturns()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     if (origin != "f1") {
-        clickControl("f1", menuButtonOnMainPage(origin));
+        QVERIFY(clickControl("f1", menuButtonOnMainPage(origin)));
         QCOMPARE(visibleScreens(), QStringList{origin});
     }
     QVERIFY(!ScreenRegistry::instance().existing(target));
 
-    clickControl(origin, button);
+    QVERIFY(clickControl(origin, button));
     QCOMPARE(visibleScreens(), QStringList{target});
     toolkit::Screen *first = ScreenRegistry::instance().existing(target);
     QVERIFY(first);
 
     // command1 leads back to where the pupil came from, never elsewhere.
-    clickControl(target, "command1");
+    QVERIFY(clickControl(target, "command1"));
     QCOMPARE(visibleScreens(), QStringList{origin});
 
-    clickControl(origin, button);
+    QVERIFY(clickControl(origin, button));
     QCOMPARE(visibleScreens(), QStringList{target});
     QCOMPARE(ScreenRegistry::instance().existing(target), first);
     QCOMPARE(ScreenRegistry::instance().creations(target), 1);
-    clickControl(target, "command1");
+    QVERIFY(clickControl(target, "command1"));
     QCOMPARE(visibleScreens(), QStringList{origin});
     QVERIFY(program.desktop.boxes.isEmpty());
 }
@@ -128,47 +126,18 @@ void ContentNavigationTest::mainPageButtonReturnsToMainMenu()
     QFETCH(QString, button);
 
     ProgramFixture program;
-    program.startRegistered();
-    clickControl("f1", menuButtonOnMainPage(menu));
+    QVERIFY(program.startRegistered());
+    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
     toolkit::Screen *first = program.screen(menu);
-    clickControl(menu, button);
+    QVERIFY(clickControl(menu, button));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
 
     // The menu comes back as the same instance.
-    clickControl("f1", menuButtonOnMainPage(menu));
+    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
     QCOMPARE(visibleScreens(), QStringList{menu});
     QCOMPARE(ScreenRegistry::instance().existing(menu), first);
     QCOMPARE(ScreenRegistry::instance().creations(menu), 1);
     QCOMPARE(ScreenRegistry::instance().creations("f1"), 1);
-}
-
-void ContentNavigationTest::menuExitButtonConfirms_data()
-{
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("answer");
-    for (const char *menu : {"VVOD", "VUVOD", "KEEP", "PEREDACHA"}) {
-        QTest::addRow("%s, OK", menu) << menu << int(toolkit::IdOk);
-        QTest::addRow("%s, Cancel", menu) << menu << int(toolkit::IdCancel);
-    }
-}
-
-void ContentNavigationTest::menuExitButtonConfirms()
-{
-    QFETCH(QString, menu);
-    QFETCH(int, answer);
-
-    ProgramFixture program;
-    program.startRegistered();
-    clickControl("f1", menuButtonOnMainPage(menu));
-    program.desktop.answers = {answer};
-    clickControl(menu, "C1");
-
-    QCOMPARE(program.desktop.boxes.size(), 1);
-    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
-    QCOMPARE(program.desktop.boxes[0].title, QString("Выход из программы"));
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, answer == toolkit::IdOk ? 1 : 0);
-    QCOMPARE(visibleScreens(), QStringList{menu});
 }
 
 void ContentNavigationTest::menuFirstFocus_data()
@@ -188,8 +157,8 @@ void ContentNavigationTest::menuFirstFocus()
     QFETCH(QString, focused);
 
     ProgramFixture program;
-    program.startRegistered();
-    clickControl("f1", menuButtonOnMainPage(menu));
+    QVERIFY(program.startRegistered());
+    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
     toolkit::Screen *screen = program.screen(menu);
     QVERIFY(screen->control(focused));
     QCOMPARE(screen->focusWidget(), screen->control(focused));

@@ -31,7 +31,7 @@ void LabelsFitTest::labelTextIsWhole_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("label");
     ProgramFixture program;
-    for (const QString &name : ScreenRegistry::names()) {
+    for (const QString &name : allScreenNames()) {
         for (const toolkit::ControlDesc &desc : program.screen(name)->layout().controls) {
             if (desc.kind == toolkit::ControlKind::Label && *desc.text)
                 QTest::addRow("%s.%s", qPrintable(name), desc.name) << name << QString::fromUtf8(desc.name);

@@ -11,13 +11,10 @@ test starts (X server, session bus, accessibility bus, registry, program) has
 ended when it returns.
 """
 
-import ctypes
 import os
 import signal
-import subprocess
-import sys
-import tempfile
 import time
+import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -41,8 +38,6 @@ BOARD = [
     ("Жёсткий диск", "3"),
 ]
 
-
-_PR_SET_CHILD_SUBREAPER = 36
 
 
 def _signal(pid, number):
@@ -79,48 +74,30 @@ def descendants(pid):
     return found
 
 
-class SessionBus:
-    """A session bus of this test's own; the accessibility bus launcher and the
-    registry start on it when first asked, and end with it."""
+class AccessibleDesktop(Desktop):
+    """The program with its accessibility bridge on, on the desktop's own
+    session bus, which starts the accessibility bus and its registry when the
+    program first asks."""
 
-    def __init__(self):
-        self.daemon = None
-        self.address = None
-        self._tmp = None
+    def environment(self):
+        env = super().environment()
+        # Qt exposes itself on the accessibility bus even though no desktop asks.
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env.pop("NO_AT_BRIDGE", None)
+        return env
 
-    def __enter__(self):
-        # What the bus starts and leaves orphaned comes back to this process to
-        # be reaped, rather than to a system init that may not reap it.
-        ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_CHILD_SUBREAPER, 1)
-        # The services it starts keep their files in a folder of the test's own.
-        self._tmp = tempfile.TemporaryDirectory(prefix="e2e-bus-")
-        runtime = os.path.join(self._tmp.name, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("XDG_", "DBUS_", "AT_SPI", "DISPLAY"))}
-        env.update(HOME=self._tmp.name, XDG_RUNTIME_DIR=runtime)
-        self.daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
-            preexec_fn=xdesktop._die_with_parent)
-        self.address = self.daemon.stdout.readline().decode().strip()
-        check(self.address, "the session bus gave no address")
-        return self
-
-    def __exit__(self, *exc):
-        if self.daemon is None:
-            return False
-        # The launcher, its bus and the registry, then the session bus; each
-        # one reaped, by its parent or, once orphaned, by this process. The bus
-        # starts services detached, so they are this process's own by now:
-        # everything below it but the session bus, once the program has ended.
-        started = [pid for pid in descendants(os.getpid()) if pid != self.daemon.pid]
-        for pid in started:
+    def __exit__(self, kind, value, tb):
+        # The accessibility services belong to the session, not to the program:
+        # once the program has ended they are stopped here, so that what the
+        # desktop then finds left over is the program's alone.
+        self._stop(self.app)
+        table = xdesktop._process_table()
+        services = [pid for pid in xdesktop._descendants(os.getpid(), table)
+                    if "at-spi" in xdesktop._command_line(pid)]
+        for pid in services:
             _signal(pid, signal.SIGTERM)
-        Desktop._stop(self.daemon)
-        self.daemon.stdout.close()
         deadline = time.monotonic() + 5
-        for pid in started:
+        for pid in services:
             while _alive(pid):
                 if time.monotonic() > deadline:
                     _signal(pid, signal.SIGKILL)
@@ -129,24 +106,7 @@ class SessionBus:
                 except ChildProcessError:
                     pass
                 time.sleep(0.02)
-        self._tmp.cleanup()
-        return False
-
-
-class AccessibleDesktop(Desktop):
-    """The program with its accessibility bridge on, on the test's session bus."""
-
-    def __init__(self, program, bus):
-        super().__init__(program)
-        self.bus = bus
-
-    def environment(self):
-        env = super().environment()
-        env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.address
-        # Qt exposes itself on the accessibility bus even though no desktop asks.
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        env.pop("NO_AT_BRIDGE", None)
-        return env
+        return super().__exit__(kind, value, tb)
 
 
 class ScreenReader:
@@ -156,7 +116,7 @@ class ScreenReader:
         self.d = d
         # pyatspi finds the accessibility bus through the session bus and the
         # X display of this process's environment.
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = d.bus.address
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = d.bus_address
         os.environ["DISPLAY"] = d.display
         try:
             import pyatspi
@@ -238,7 +198,7 @@ class ScreenReader:
 
 
 def scenario(program):
-    with SessionBus() as bus, AccessibleDesktop(program, bus) as d:
+    with AccessibleDesktop(program) as d:
         d.launch()
         d.wait_window("Регистрация")
         sr = ScreenReader(d)

@@ -4,10 +4,17 @@ read back (window titles, positions and the pixels on the screen).
 
 Every wait polls with a deadline; the X server and the program die with the
 test script, even when the script itself is killed.
+
+Each desktop brings its own session bus (or, where no bus daemon is installed,
+an address that leads nowhere), so the program never finds or starts the
+machine's own bus, and the test does the same wherever it runs. The script
+adopts every process its children leave behind; at the end it stops them all
+and fails if the program left one running or one outlives the test.
 """
 
 import ctypes
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -20,11 +27,56 @@ SCREEN_SIZE = (1280, 1024)
 WAIT_SECONDS = float(os.environ.get("E2E_WAIT_SECONDS", "30"))
 
 _PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
 
 
 def _die_with_parent():
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def _adopt_orphans():
+    """Makes this script the parent of every process its descendants leave behind
+    (daemons that fork away), so that it can find and stop them."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(_PR_SET_CHILD_SUBREAPER, 1)
+
+
+def _process_table():
+    """{pid: (parent pid, state letter)} of every process now."""
+    table = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry, "rb") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        # The command name in parentheses may hold spaces and parentheses.
+        fields = stat[stat.rindex(b")") + 2:].split()
+        table[int(entry)] = (int(fields[1]), fields[0].decode())
+    return table
+
+
+def _descendants(root, table):
+    children = {}
+    for pid, (parent, _) in table.items():
+        children.setdefault(parent, []).append(pid)
+    found, todo = [], list(children.get(root, []))
+    while todo:
+        pid = todo.pop()
+        found.append(pid)
+        todo.extend(children.get(pid, []))
+    return found
+
+
+def _command_line(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            return f.read().replace(b"\0", b" ").decode(errors="replace").strip() or "?"
+    except OSError:
+        return "?"
 
 
 class Failure(AssertionError):
@@ -151,15 +203,20 @@ class Desktop:
         self.wrapper = list(wrapper)
         self.artefacts = artefacts or os.environ.get("E2E_ARTEFACTS")
         self.xvfb = None
+        self.bus = None
+        self.bus_address = None
         self.app = None
         self.display = None
         self._tmp = None
+        self._bus_tmp = None
         self._log = None
 
     # -- set-up and tear-down --------------------------------------------
 
     def __enter__(self):
+        _adopt_orphans()
         self._start_x()
+        self._start_bus()
         return self
 
     def __exit__(self, kind, value, tb):
@@ -170,10 +227,67 @@ class Desktop:
             except Exception:
                 pass
         self._stop(self.app)
+        left_by_program = self._stop_strays(exclude=(self.xvfb, self.bus))
+        self._stop(self.bus)
         self._stop(self.xvfb)
+        outliving = self._stop_strays()
         if self._tmp:
             self._tmp.cleanup()
+        if self._bus_tmp:
+            self._bus_tmp.cleanup()
+        if kind is None:
+            check(not left_by_program,
+                  "the program left processes running: %s" % "; ".join(left_by_program))
+            check(not outliving, "processes outlived the test: %s" % "; ".join(outliving))
         return False
+
+    def _stop_strays(self, exclude=()):
+        """Stops every live descendant of this script outside the subtrees of the
+        processes in exclude, and returns their command lines."""
+        def strays():
+            table = _process_table()
+            kept = set()
+            for proc in exclude:
+                if proc is not None:
+                    kept.add(proc.pid)
+                    kept.update(_descendants(proc.pid, table))
+            found = []
+            for pid in _descendants(os.getpid(), table):
+                if pid in kept:
+                    continue
+                if table[pid][1] == "Z":
+                    if table[pid][0] == os.getpid() and pid not in self._own_children():
+                        try:
+                            os.waitpid(pid, os.WNOHANG)  # an adopted orphan that ended
+                        except ChildProcessError:
+                            pass
+                    continue
+                found.append(pid)
+            return found
+
+        # A moment for processes that end by themselves once their bus or
+        # parent has gone.
+        deadline = time.monotonic() + 5
+        found = strays()
+        while found and time.monotonic() < deadline:
+            time.sleep(0.1)
+            found = strays()
+        names = ["%d %s" % (pid, _command_line(pid)) for pid in found]
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            for pid in found:
+                try:
+                    os.kill(pid, sig)
+                except ProcessLookupError:
+                    pass
+            deadline = time.monotonic() + 5
+            while found and time.monotonic() < deadline:
+                time.sleep(0.05)
+                found = strays()
+        return names
+
+    def _own_children(self):
+        """The processes this object started and waits for itself."""
+        return {proc.pid for proc in (self.xvfb, self.bus, self.app) if proc is not None}
 
     def _start_x(self):
         read_end, write_end = os.pipe()
@@ -201,10 +315,51 @@ class Desktop:
         self.display = ":" + number.decode().strip()
         check(self.display != ":", "the X server gave no display number")
 
+    def _start_bus(self):
+        """A session bus of this desktop's own, which ends with it; or, without a
+        bus daemon on the machine, an address where no bus answers, so that the
+        program starts none itself."""
+        self._bus_tmp = tempfile.TemporaryDirectory(prefix="e2e-bus-")
+        daemon = shutil.which("dbus-daemon")
+        if daemon is None:
+            self.bus_address = "unix:path=" + os.path.join(self._bus_tmp.name, "no-bus")
+            return
+        # The services the bus starts (the accessibility bus) keep their
+        # sockets and files in the bus's own folder.
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "DBUS_", "AT_SPI_", "DISPLAY", "WAYLAND"))}
+        env["HOME"] = self._bus_tmp.name
+        env["XDG_RUNTIME_DIR"] = self._bus_tmp.name
+        read_end, write_end = os.pipe()
+        self.bus = subprocess.Popen(
+            [daemon, "--session", "--nofork", "--nopidfile", "--nosyslog",
+             "--address=unix:dir=" + self._bus_tmp.name, "--print-address=%d" % write_end],
+            pass_fds=(write_end,), env=env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+        os.close(write_end)
+        address = b""
+        deadline = time.monotonic() + WAIT_SECONDS
+        os.set_blocking(read_end, False)
+        while not address.endswith(b"\n"):
+            check(time.monotonic() < deadline, "the session bus did not start")
+            check(self.bus.poll() is None, "the session bus ended at start")
+            try:
+                chunk = os.read(read_end, 256)
+            except BlockingIOError:
+                time.sleep(0.05)
+                continue
+            if not chunk:
+                break
+            address += chunk
+        os.close(read_end)
+        self.bus_address = address.decode().strip()
+        check(self.bus_address, "the session bus gave no address")
+
     def environment(self):
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "XDG_", "WAYLAND"))}
+               if not k.startswith(("QT_", "XDG_", "WAYLAND", "DBUS_", "AT_SPI_"))}
         env["DISPLAY"] = self.display
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         env["QT_QPA_PLATFORM"] = "xcb"
         env.pop("XAUTHORITY", None)
         if self.home is None:

@@ -24,21 +24,21 @@ void registerPupil(ProgramFixture &program, const QString &name)
     f0->textBox(QStringLiteral("Text1"))->setText(name);
     f0->combo(QStringLiteral("Combo1"))->setEditText(QStringLiteral("12")); // typed, not in the list
     f0->combo(QStringLiteral("Combo2"))->setCurrentIndex(1);                 // "б"
-    clickControl(QStringLiteral("f0"), QStringLiteral("command1"));
+    QVERIFY(clickControl(QStringLiteral("f0"), QStringLiteral("command1")));
 }
 
 // Both tests once each: Test 1 with only the first question answered, Test 2
 // with the board untouched; back to the main menu in between.
 void takeBothTests()
 {
-    clickControl(QStringLiteral("f1"), QStringLiteral("Command13"));
+    QVERIFY(clickControl(QStringLiteral("f1"), QStringLiteral("Command13")));
     ScreenRegistry::instance().existing(QStringLiteral("test1"))
         ->option(QStringLiteral("Option4"))->setChecked(true);
-    clickControl(QStringLiteral("test1"), QStringLiteral("command1"));
+    QVERIFY(clickControl(QStringLiteral("test1"), QStringLiteral("command1")));
     QCOMPARE(visibleScreens(), QStringList{"two"});
-    clickControl(QStringLiteral("two"), QStringLiteral("command1"));
-    clickControl(QStringLiteral("f1"), QStringLiteral("Command14"));
-    clickControl(QStringLiteral("Test2"), QStringLiteral("Command13"));
+    QVERIFY(clickControl(QStringLiteral("two"), QStringLiteral("command1")));
+    QVERIFY(clickControl(QStringLiteral("f1"), QStringLiteral("Command14")));
+    QVERIFY(clickControl(QStringLiteral("Test2"), QStringLiteral("Command13")));
     QCOMPARE(visibleScreens(), QStringList{"two2"});
 }
 
@@ -61,8 +61,8 @@ void JournalScreensTest::bothTestsRecorded()
     journal.setPath(path);
     const auto cleanup = qScopeGuard([&] { journal.resetForTests(); });
     const QString name = QStringLiteral("=Сидоров; \"Сид\"");
-    registerPupil(program, name);
-    takeBothTests();
+    CHECKED(registerPupil(program, name));
+    CHECKED(takeBothTests());
     if (QTest::currentTestFailed())
         return;
 
@@ -104,8 +104,8 @@ void JournalScreensTest::offWritesNothing()
     const QString before = QDir::currentPath();
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
     QVERIFY(QDir::setCurrent(dir.path()));
-    registerPupil(program, QStringLiteral("Петров Пётр"));
-    takeBothTests();
+    CHECKED(registerPupil(program, QStringLiteral("Петров Пётр")));
+    CHECKED(takeBothTests());
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     QVERIFY(program.desktop.boxes.isEmpty());
 }

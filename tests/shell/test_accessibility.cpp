@@ -84,7 +84,7 @@ void AccessibilityTest::everyScreen()
     QFETCH(QString, screen);
     QFETCH(int, score);
     ProgramFixture program;
-    program.startRegistered(kPupil);
+    QVERIFY(program.startRegistered(kPupil));
     shared().Test1Score = qint16(score);
     shared().Test2Score = score;
     navigate(program.screen(QStringLiteral("f1")), screen);
@@ -128,7 +128,7 @@ void AccessibilityTest::registrationNamesAndBuddies()
 void AccessibilityTest::rankOptionsSayTheirRow()
 {
     ProgramFixture program;
-    program.startRegistered(kPupil);
+    QVERIFY(program.startRegistered(kPupil));
     toolkit::Screen *test1 = program.screen(QStringLiteral("test1"));
     QCOMPARE(accessibleText(test1->control("Option7"), QAccessible::Name), QStringLiteral("Флэшка: 1"));
     QCOMPARE(accessibleText(test1->control("Option20"), QAccessible::Name), QStringLiteral("Дискета: 1"));
@@ -141,7 +141,7 @@ void AccessibilityTest::rankOptionsSayTheirRow()
 void AccessibilityTest::questionFramesNamedByQuestion()
 {
     ProgramFixture program;
-    program.startRegistered(kPupil);
+    QVERIFY(program.startRegistered(kPupil));
     toolkit::Screen *test1 = program.screen(QStringLiteral("test1"));
     QCOMPARE(accessibleText(test1->control("Frame1"), QAccessible::Name),
              QStringLiteral("1) Какой принцип используется в архитектуре современных пк?"));
@@ -158,7 +158,7 @@ void AccessibilityTest::questionFramesNamedByQuestion()
 void AccessibilityTest::resultDescriptionFollowsEachShowing()
 {
     ProgramFixture program;
-    program.startRegistered(kPupil);
+    QVERIFY(program.startRegistered(kPupil));
     shared().Test2Score = 11;
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
@@ -187,7 +187,7 @@ QSet<QRgb> markLineColours(QWidget *button)
 void AccessibilityTest::focusMarkAfterTab()
 {
     ProgramFixture program;
-    program.startRegistered(kPupil);
+    QVERIFY(program.startRegistered(kPupil));
     toolkit::Screen *f1 = program.screen(QStringLiteral("f1"));
     f1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f1));

@@ -17,17 +17,56 @@ private slots:
     void mainMenuButtonsOpenTheirScreens_data();
     void mainMenuButtonsOpenTheirScreens();
     void firstReferenceCreatesOnceAndLoadsOnce();
-    void exitButtonConfirms_data();
-    void exitButtonConfirms();
-    void closeBoxConfirms_data();
-    void closeBoxConfirms();
+    void exitConfirms_data();
+    void exitConfirms();
+    void unknownTargetIsRefused();
     void mainMenuFirstFocus();
 };
+
+namespace {
+
+// Everything a pupil could see or the program keeps: the shared values, the
+// screens shown, and the state of every control of every screen built.
+QStringList programState()
+{
+    QStringList state{shared().PupilName, QString::number(shared().Test1Score),
+                      QString::number(shared().Test2Score), visibleScreens().join(' ')};
+    for (const QString &name : allScreenNames()) {
+        toolkit::Screen *screen = ScreenRegistry::instance().existing(name);
+        if (!screen)
+            continue;
+        state << name + ' ' + QString::number(screen->isVisible());
+        for (const QWidget *child : screen->findChildren<QWidget *>()) {
+            QString line = child->objectName() + ' ' + child->metaObject()->className();
+            const QRect g = child->geometry();
+            line += QStringLiteral(" %1,%2 %3x%4 %5").arg(g.x()).arg(g.y()).arg(g.width())
+                        .arg(g.height()).arg(child->isVisible());
+            for (const char *property : {"text", "checked", "currentText", "currentIndex"}) {
+                const QVariant value = child->property(property);
+                if (value.isValid())
+                    line += ' ' + value.toString();
+            }
+            state << line;
+        }
+    }
+    return state;
+}
+
+// The control of the "Выход" button of a screen's layout, or an empty name.
+QString exitButtonOf(const toolkit::Screen *screen)
+{
+    for (const toolkit::ControlDesc &desc : screen->layout().controls)
+        if (desc.kind == toolkit::ControlKind::Button && QByteArray(desc.text) == "Выход")
+            return QString::fromUtf8(desc.name);
+    return {};
+}
+
+} // namespace
 
 void NavigationTest::registryKnowsEveryScreen()
 {
     ProgramFixture program;
-    const QStringList names = ScreenRegistry::names();
+    const QStringList names = allScreenNames();
     QCOMPARE(names.size(), 47);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
     // Every name builds a screen of that name, and only once.
@@ -52,9 +91,9 @@ void NavigationTest::mainMenuButtonsOpenTheirScreens()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     QVERIFY(!ScreenRegistry::instance().existing(target));
-    clickControl("f1", button);
+    QVERIFY(clickControl("f1", button));
     QCOMPARE(visibleScreens(), QStringList{target});
     toolkit::Screen *first = ScreenRegistry::instance().existing(target);
     QVERIFY(first);
@@ -62,7 +101,7 @@ void NavigationTest::mainMenuButtonsOpenTheirScreens()
     // Back to the menu and the same button again: the same instance.
     navigate(first, "f1");
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    clickControl("f1", button);
+    QVERIFY(clickControl("f1", button));
     QCOMPARE(visibleScreens(), QStringList{target});
     QCOMPARE(ScreenRegistry::instance().existing(target), first);
     QCOMPARE(ScreenRegistry::instance().creations(target), 1);
@@ -72,10 +111,10 @@ void NavigationTest::mainMenuButtonsOpenTheirScreens()
 void NavigationTest::firstReferenceCreatesOnceAndLoadsOnce()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     // f1's Form_Load shows registration; had it run again, f0 would be back.
     for (int i = 0; i < 3; ++i) {
-        clickControl("f1", "Command4");
+        QVERIFY(clickControl("f1", "Command4"));
         navigate(program.screen("VVOD"), "f1");
     }
     QCOMPARE(visibleScreens(), QStringList{"f1"});
@@ -84,69 +123,77 @@ void NavigationTest::firstReferenceCreatesOnceAndLoadsOnce()
     QCOMPARE(ScreenRegistry::instance().creations("VVOD"), 1);
 }
 
-void NavigationTest::exitButtonConfirms_data()
+void NavigationTest::exitConfirms_data()
 {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("closeBox");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("ends");
-    QTest::newRow("OK ends the program") << int(toolkit::IdOk) << 1;
-    QTest::newRow("Cancel leaves everything") << int(toolkit::IdCancel) << 0;
+    // Every screen has the close box; those with a "Выход" button have it too
+    // (the rows for screens without one find no button and are skipped).
+    for (const QString &name : allScreenNames()) {
+        for (const bool closeBox : {true, false}) {
+            const char *way = closeBox ? "close box" : "exit button";
+            QTest::addRow("%s, %s, OK", qPrintable(name), way) << name << closeBox << int(toolkit::IdOk);
+            QTest::addRow("%s, %s, Cancel", qPrintable(name), way)
+                << name << closeBox << int(toolkit::IdCancel);
+        }
+    }
 }
 
-void NavigationTest::exitButtonConfirms()
+// The exit button and the close box ask "Вы уверены?"; OK ends the program,
+// Cancel leaves everything as it was. The window is never closed by either:
+// the program never runs with every screen hidden.
+void NavigationTest::exitConfirms()
 {
+    QFETCH(QString, screen);
+    QFETCH(bool, closeBox);
     QFETCH(int, answer);
-    QFETCH(int, ends);
 
     ProgramFixture program;
-    program.startRegistered("Орлова Мария");
+    QVERIFY(program.startRegistered("Орлова Мария"));
+    for (const QString &name : allScreenNames())
+        program.screen(name);
     shared().Test1Score = 5;
+    shared().Test2Score = 9;
+    if (screen != "f1")
+        navigate(program.screen("f1"), screen);
+    toolkit::Screen *shown = program.screen(screen);
+    QCOMPARE(visibleScreens(), QStringList{screen});
+    const QString exitButton = exitButtonOf(shown);
+    if (!closeBox && exitButton.isEmpty())
+        QSKIP("no exit button on this screen");
+    const QStringList before = programState();
+
     program.desktop.answers = {answer};
-    clickControl("f1", "C1");
+    if (closeBox)
+        QVERIFY(!shown->close());
+    else
+        QVERIFY(clickControl(screen, exitButton));
 
     QCOMPARE(program.desktop.boxes.size(), 1);
     QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
     QCOMPARE(program.desktop.boxes[0].title, QString("Выход из программы"));
     QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, ends);
-    QCOMPARE(visibleScreens(), QStringList{"f1"});
-    QCOMPARE(shared().PupilName, QString("Орлова Мария"));
-    QCOMPARE(shared().Test1Score, qint16(5));
-}
-
-void NavigationTest::closeBoxConfirms_data()
-{
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("registration, cancel") << "f0" << int(toolkit::IdCancel);
-    QTest::newRow("registration, OK") << "f0" << int(toolkit::IdOk);
-    QTest::newRow("main menu, cancel") << "f1" << int(toolkit::IdCancel);
-    QTest::newRow("main menu, OK") << "f1" << int(toolkit::IdOk);
-}
-
-void NavigationTest::closeBoxConfirms()
-{
-    QFETCH(QString, screen);
-    QFETCH(int, answer);
-
-    ProgramFixture program;
-    if (screen == "f0")
-        program.start();
-    else
-        program.startRegistered();
-    program.desktop.answers = {answer};
-    QVERIFY(!program.screen(screen)->close());
-
-    QCOMPARE(program.desktop.boxes.size(), 1);
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
     QCOMPARE(program.desktop.endCalls, answer == toolkit::IdOk ? 1 : 0);
-    // The window is never closed by it: the program never runs with every screen hidden.
-    QCOMPARE(visibleScreens(), QStringList{screen});
+    QCOMPARE(programState(), before);
+}
+
+void NavigationTest::unknownTargetIsRefused()
+{
+    ProgramFixture program;
+    QVERIFY(program.startRegistered());
+    const QStringList before = programState();
+    QTest::ignoreMessage(QtWarningMsg, "navigate: there is no screen named \"F1\"");
+    navigate(program.screen("f1"), "F1");
+    QCOMPARE(visibleScreens(), QStringList{"f1"});
+    QCOMPARE(programState(), before);
+    QVERIFY(!ScreenRegistry::instance().existing("F1"));
 }
 
 void NavigationTest::mainMenuFirstFocus()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *f1 = program.screen("f1");
     QCOMPARE(f1->focusWidget(), f1->control("command1"));
 }

@@ -67,7 +67,7 @@ void RegistrationTest::checksRunInOrder()
     typeText(f0->textBox("Text1"), name);
     f0->combo("Combo1")->setEditText(number);
     f0->combo("Combo2")->setEditText(letter);
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
 
     QCOMPARE(program.desktop.boxes.size(), 1);
     QCOMPARE(program.desktop.boxes[0].prompt, prompt);
@@ -86,13 +86,13 @@ void RegistrationTest::errorsCanBeCorrected()
     ProgramFixture program;
     program.start();
     toolkit::Screen *f0 = program.screen("f0");
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
     typeText(f0->textBox("Text1"), "Сидорова Анна");
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
     f0->combo("Combo1")->setCurrentIndex(2);
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
     f0->combo("Combo2")->setCurrentIndex(0);
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
 
     QCOMPARE(program.desktop.boxes.size(), 3);
     QCOMPARE(program.desktop.boxes[0].prompt, QString("Введите фамилию и имя."));
@@ -128,7 +128,7 @@ void RegistrationTest::registrationStoresNameAsTyped()
     typeText(f0->textBox("Text1"), name);
     typeText(f0->combo("Combo1")->lineEdit(), number);
     typeText(f0->combo("Combo2")->lineEdit(), letter);
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
 
     QVERIFY(program.desktop.boxes.isEmpty());
     QCOMPARE(shared().PupilName, name);
@@ -148,7 +148,7 @@ void RegistrationTest::comboAcceptsPickedItem()
     f0->combo("Combo2")->setCurrentIndex(5);
     QCOMPARE(f0->combo("Combo1")->currentText(), QString("11"));
     QCOMPARE(f0->combo("Combo2")->currentText(), QString("е"));
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
 }
 

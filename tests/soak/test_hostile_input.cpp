@@ -130,28 +130,28 @@ void HostileInputTest::namesAreKeptAndShownLiterally()
     QCOMPARE(text1->text(), name);
     enter(f0->combo("Combo1")->lineEdit(), QStringLiteral("9"), false);
     enter(f0->combo("Combo2")->lineEdit(), QStringLiteral("б"), false);
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QVERIFY(program.desktop.boxes.isEmpty());
     QCOMPARE(shared().PupilName, name);
 
     // Both tests straight to their result screens: the name is shown as it is.
-    clickControl("f1", "Command13");
-    clickControl("test1", "command1");
+    QVERIFY(clickControl("f1", "Command13"));
+    QVERIFY(clickControl("test1", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"two"});
     QLabel *l1 = screenNamed("two")->label("l1");
     QCOMPARE(l1->text(), name);
     QVERIFY(showsLiterally(l1));
     QVERIFY(showsLiterally(screenNamed("two")->label("l2")));
-    clickControl("two", "command1");
+    QVERIFY(clickControl("two", "command1"));
 
-    clickControl("f1", "Command14");
-    clickControl("Test2", "Command13");
+    QVERIFY(clickControl("f1", "Command14"));
+    QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{"two2"});
     l1 = screenNamed("two2")->label("l1");
     QCOMPARE(l1->text(), name);
     QVERIFY(showsLiterally(l1));
-    clickControl("two2", "command1");
+    QVERIFY(clickControl("two2", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QCOMPARE(shared().PupilName, name);
 }
@@ -183,7 +183,7 @@ void HostileInputTest::classFieldsTakeAnyText()
     // The lists stay as they were: typed text is not added to them.
     QCOMPARE(f0->combo("Combo1")->count(), 5);
     QCOMPARE(f0->combo("Combo2")->count(), 6);
-    clickControl("f0", "command1");
+    QVERIFY(clickControl("f0", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QVERIFY(program.desktop.boxes.isEmpty());
     QCOMPARE(shared().PupilName, QStringLiteral("Петров Пётр"));
@@ -220,8 +220,8 @@ void HostileInputTest::dropsAtAndBeyondTheEdges()
     QFETCH(bool, moves);
 
     ProgramFixture program;
-    program.startRegistered();
-    clickControl("f1", "Command14");
+    QVERIFY(program.startRegistered());
+    QVERIFY(clickControl("f1", "Command14"));
     Screen *board = screenNamed("Test2");
     toolkit::FormPicture *picture = board->picture(QStringLiteral("модем"));
     QVERIFY(picture);
@@ -247,11 +247,11 @@ void HostileInputTest::dropsAtAndBeyondTheEdges()
     QCOMPARE(visibleScreens(), QStringList{"Test2"});
 
     // The board can still be scored, and the reset brings the picture home.
-    clickControl("Test2", "Command13");
+    QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens().size(), 1);
     const QString result = visibleScreens().front();
     QVERIFY2(QStringList({"two2", "three2", "four2", "five2"}).contains(result), qPrintable(result));
-    clickControl(result, "command1");
+    QVERIFY(clickControl(result, "command1"));
     QCOMPARE(picture->left(), left);
     QCOMPARE(picture->top(), top);
 }
@@ -275,7 +275,7 @@ void HostileInputTest::repeatedClicksOnNavigation()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     program.desktop.defaultAnswer = toolkit::IdCancel;
     Screen *f1 = program.screen("f1");
     const QPoint global = f1->mapToGlobal(centreOf(f1, button.toUtf8().constData()));
@@ -290,7 +290,7 @@ void HostileInputTest::repeatedClicksOnNavigation()
             QCOMPARE(visibleScreens(), QStringList{target});
     }
     QCOMPARE(visibleScreens().size(), 1);
-    for (const QString &name : ScreenRegistry::names())
+    for (const QString &name : allScreenNames())
         QVERIFY(ScreenRegistry::instance().creations(name) <= 1);
     QCOMPARE(program.desktop.endCalls, 0);
 }
@@ -320,17 +320,17 @@ void HostileInputTest::clicksQueuedBeforeTheFirstIsHandled()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     if (screen != QLatin1String("f1")) {
         // Reach the screen the ordinary way first.
         if (screen == QLatin1String("test1") || screen == QLatin1String("two")) {
-            clickControl("f1", "Command13");
+            QVERIFY(clickControl("f1", "Command13"));
             if (screen == QLatin1String("two"))
-                clickControl("test1", "command1");
+                QVERIFY(clickControl("test1", "command1"));
         } else if (screen == QLatin1String("Test2")) {
-            clickControl("f1", "Command14");
+            QVERIFY(clickControl("f1", "Command14"));
         } else {
-            clickControl("f1", "Command4");
+            QVERIFY(clickControl("f1", "Command4"));
         }
     }
     QCOMPARE(visibleScreens(), QStringList{screen});
@@ -344,7 +344,7 @@ void HostileInputTest::clicksQueuedBeforeTheFirstIsHandled()
     QCOMPARE(visibleScreens(), QStringList{target});
     QCOMPARE(shared().Test1Score, qint16(0));
     QVERIFY(program.desktop.boxes.isEmpty());
-    for (const QString &name : ScreenRegistry::names())
+    for (const QString &name : allScreenNames())
         QVERIFY(ScreenRegistry::instance().creations(name) <= 1);
 }
 

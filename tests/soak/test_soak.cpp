@@ -420,7 +420,7 @@ private:
             return QStringLiteral("visible screens: [%1]").arg(shown.join(QLatin1String(", ")));
         const QString now = shown.front();
 
-        for (const QString &name : ScreenRegistry::names()) {
+        for (const QString &name : allScreenNames()) {
             toolkit::Screen *screen = registry.existing(name);
             if (registry.creations(name) > 1)
                 return QStringLiteral("%1 created %2 times").arg(name).arg(registry.creations(name));

@@ -2,7 +2,7 @@
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/startup.h"
+#include "app/program/startup.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
@@ -29,6 +29,12 @@ void prepareTestApplication()
     prepareApplication(*qApp);
 }
 
+const QStringList &allScreenNames()
+{
+    prepareTestApplication();
+    return ScreenRegistry::names();
+}
+
 ProgramFixture::ProgramFixture()
 {
     prepareTestApplication();
@@ -49,14 +55,14 @@ void ProgramFixture::start()
     startProgram();
 }
 
-void ProgramFixture::startRegistered(const QString &pupil)
+bool ProgramFixture::startRegistered(const QString &pupil)
 {
     start();
     toolkit::Screen *f0 = screen(QStringLiteral("f0"));
     f0->textBox(QStringLiteral("Text1"))->setText(pupil);
     f0->combo(QStringLiteral("Combo1"))->setEditText(QStringLiteral("7"));
     f0->combo(QStringLiteral("Combo2"))->setEditText(QStringLiteral("а"));
-    clickControl(QStringLiteral("f0"), QStringLiteral("command1"));
+    return clickControl(QStringLiteral("f0"), QStringLiteral("command1"));
 }
 
 toolkit::Screen *ProgramFixture::screen(const QString &name)
@@ -67,7 +73,7 @@ toolkit::Screen *ProgramFixture::screen(const QString &name)
 QStringList visibleScreens()
 {
     QStringList names;
-    for (const QString &name : ScreenRegistry::names()) {
+    for (const QString &name : allScreenNames()) {
         toolkit::Screen *screen = ScreenRegistry::instance().existing(name);
         if (screen && screen->isVisible())
             names << name;
@@ -80,12 +86,17 @@ void clickWidget(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void clickControl(const QString &screen, const QString &control)
+bool clickControl(const QString &screen, const QString &control)
 {
     toolkit::Screen *s = ScreenRegistry::instance().screen(screen);
     QWidget *widget = s ? s->control(control) : nullptr;
-    QVERIFY2(widget, qPrintable(screen + QLatin1Char('.') + control));
+    if (!widget) {
+        QTest::qFail(qPrintable(QStringLiteral("no control %1.%2").arg(screen, control)),
+                     __FILE__, __LINE__);
+        return false;
+    }
     clickWidget(widget);
+    return true;
 }
 
 int wrappedTextHeight(const QLabel *label)

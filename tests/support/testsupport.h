@@ -3,6 +3,7 @@
 #include "toolkit/desktop.h"
 
 #include <QList>
+#include <QTest>
 #include <QtGlobal>
 #include <QString>
 #include <QStringList>
@@ -47,23 +48,38 @@ public:
 
     // Start-up as the program does it: f1 is created hidden and f0 shows.
     void start();
-    // Start-up and a successful registration; the main menu is shown.
-    void startRegistered(const QString &pupil = QStringLiteral("Иванов Иван"));
+    // Start-up and a successful registration; the main menu is shown. False,
+    // with the test failed, when a control is missing.
+    [[nodiscard]] bool startRegistered(const QString &pupil = QStringLiteral("Иванов Иван"));
 
     toolkit::Screen *screen(const QString &name);
     FakeDesktop desktop;
 };
+
+// Runs a helper that checks with QVERIFY/QCOMPARE and ends the calling test
+// (or helper) when the helper failed.
+#define CHECKED(call)                                                                              \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 // Names of the screens that are visible now.
 QStringList visibleScreens();
 
 // A left click in the middle of a widget, with real mouse events.
 void clickWidget(QWidget *widget);
-// Clicks the control of that name on the screen of that name.
-void clickControl(const QString &screen, const QString &control);
+// Clicks the control of that name on the screen of that name. False, with the
+// test failed, when there is no such control: check it with QVERIFY so that
+// the test ends there.
+[[nodiscard]] bool clickControl(const QString &screen, const QString &control);
 
-// Applies the program's fonts and look once per test program.
+// Applies the program's screen catalogue, fonts and look once per test program.
 void prepareTestApplication();
+
+// The names of all the program's screens, in the program's order.
+const QStringList &allScreenNames();
 
 class QLabel;
 // Height in pixels that the label's text needs when wrapped at the label's

@@ -66,13 +66,13 @@ void answerRight(const QList<int> &questions)
     for (int question : questions)
         for (const QString &name : kKeyByQuestion[question - 1])
             if (!answer(name)->isChecked())
-                click(name);
+                CHECKED(click(name));
 }
 
 QStringList chosen()
 {
     QStringList names;
-    const toolkit::ScreenLayout layout = Test1::layout();
+    const toolkit::ScreenLayout layout = Test1::screenLayout();
     for (const toolkit::ControlDesc &desc : layout.controls) {
         const QString name = QString::fromUtf8(desc.name);
         if (auto *button = qobject_cast<QAbstractButton *>(questionnaire()->control(name));
@@ -90,14 +90,14 @@ QString labelText(const QString &screen, const QString &label)
 
 void openTest1()
 {
-    clickControl("f1", "Command13");
+    QVERIFY(clickControl("f1", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{"test1"});
 }
 
 // Result, the screen it leads to with its labels, and back to the main menu.
 void pressResult(const QString &screen, int score, const QString &pupil)
 {
-    click("command1");
+    CHECKED(click("command1"));
     QCOMPARE(visibleScreens(), QStringList{screen});
     QCOMPARE(int(shared().Test1Score), score);
     QCOMPARE(labelText(screen, "l1"), pupil);
@@ -106,7 +106,7 @@ void pressResult(const QString &screen, int score, const QString &pupil)
 
 void backToMenu(const QString &screen)
 {
-    clickControl(screen, "command1");
+    QVERIFY(clickControl(screen, "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QCOMPARE(int(shared().Test1Score), 0);
 }
@@ -123,48 +123,46 @@ private slots:
     void attemptFromMainMenu();
     void laterAttemptsRescoreTheKeptAnswers();
     void nameIsPlainText();
-    void exitFromResultScreen_data();
-    void exitFromResultScreen();
 };
 
 void Test1ScreensTest::nothingPresetAndGroups()
 {
     ProgramFixture program;
-    program.startRegistered();
-    openTest1();
+    QVERIFY(program.startRegistered());
+    CHECKED(openTest1());
     QCOMPARE(chosen(), QStringList{});
 
     // Question 1 is one group.
-    click("Option1");
-    click("Option4");
+    CHECKED(click("Option1"));
+    CHECKED(click("Option4"));
     QCOMPARE(chosen(), (QStringList{"Option4"}));
-    click("Option6");
+    CHECKED(click("Option6"));
     QCOMPARE(chosen(), (QStringList{"Option6"}));
     // The second line of a wrapped caption takes the click as well.
     QWidget *option4 = questionnaire()->control("Option4");
     QTest::mouseClick(option4, Qt::LeftButton, Qt::NoModifier, QPoint(option4->width() / 2, option4->height() - 3));
     QCOMPARE(chosen(), (QStringList{"Option4"}));
-    click("Option6");
+    CHECKED(click("Option6"));
 
     // Each row of question 7 is a group of its own, apart from question 1.
-    click("Option7");  // Флэшка 1
-    click("Option20"); // Дискета 1
-    click("Option49"); // HD-DVD 1
+    CHECKED(click("Option7"));  // Флэшка 1
+    CHECKED(click("Option20")); // Дискета 1
+    CHECKED(click("Option49")); // HD-DVD 1
     QCOMPARE(chosen(), (QStringList{"Option20", "Option49", "Option6", "Option7"}));
-    click("Option8"); // Флэшка 2
+    CHECKED(click("Option8")); // Флэшка 2
     QCOMPARE(chosen(), (QStringList{"Option20", "Option49", "Option6", "Option8"}));
     for (const QStringList &row : kRankRows)
-        click(row.last());
+        CHECKED(click(row.last()));
     QCOMPARE(chosen(), (QStringList{"Option13", "Option15", "Option22", "Option33", "Option40",
                                     "Option47", "Option54", "Option6"}));
 
     // All ten boxes of one question tick together and touch no other question.
     for (int i = 41; i <= 50; ++i)
-        click(QStringLiteral("Check%1").arg(i));
+        CHECKED(click(QStringLiteral("Check%1").arg(i)));
     QCOMPARE(chosen().filter("Check").size(), 10);
     for (int i = 41; i <= 50; ++i)
         QVERIFY(answer(QStringLiteral("Check%1").arg(i))->isChecked());
-    click("Check43");
+    CHECKED(click("Check43"));
     QVERIFY(!answer("Check43")->isChecked());
     QCOMPARE(chosen().filter("Check").size(), 9);
     QCOMPARE(chosen().filter("Option").size(), 8);
@@ -173,8 +171,8 @@ void Test1ScreensTest::nothingPresetAndGroups()
 void Test1ScreensTest::looseBoxesAreOnTopOfTheirFrame()
 {
     ProgramFixture program;
-    program.startRegistered();
-    openTest1();
+    QVERIFY(program.startRegistered());
+    CHECKED(openTest1());
     Test1 *test1 = questionnaire();
     const struct {
         const char *box;
@@ -194,7 +192,7 @@ void Test1ScreensTest::looseBoxesAreOnTopOfTheirFrame()
         QCOMPARE(box->x() - frame->x(), neighbour->x());
         // A click on the box reaches the box, not the frame beneath it.
         QCOMPARE(test1->childAt(box->geometry().center()), box);
-        click(entry.box);
+        CHECKED(click(entry.box));
         QVERIFY2(answer(entry.box)->isChecked(), entry.box);
     }
 }
@@ -202,8 +200,8 @@ void Test1ScreensTest::looseBoxesAreOnTopOfTheirFrame()
 void Test1ScreensTest::tabOrder()
 {
     ProgramFixture program;
-    program.startRegistered();
-    openTest1();
+    QVERIFY(program.startRegistered());
+    CHECKED(openTest1());
     QStringList expected;
     for (int i = 1; i <= 6; ++i)
         expected << QStringLiteral("Option%1").arg(i);
@@ -252,22 +250,22 @@ void Test1ScreensTest::attemptFromMainMenu()
     QFETCH(QString, mark);
 
     ProgramFixture program;
-    program.startRegistered("Соколова Анна");
-    openTest1();
-    answerRight(rightQuestions);
+    QVERIFY(program.startRegistered("Соколова Анна"));
+    CHECKED(openTest1());
+    CHECKED(answerRight(rightQuestions));
     const QStringList answers = chosen();
 
-    pressResult(screen, score, "Соколова Анна");
+    CHECKED(pressResult(screen, score, "Соколова Анна"));
     for (int q = 1; q <= 7; ++q)
         QCOMPARE(int(questionnaire()->questionResult(q)), rightQuestions.contains(q) ? 1 : 0);
     toolkit::Screen *result = program.screen(screen);
     QCOMPARE(labelText(screen, "Label1"), mark);
     QCOMPARE(result->focusWidget(), result->control("C1"));
 
-    backToMenu(screen);
-    openTest1();
+    CHECKED(backToMenu(screen));
+    CHECKED(openTest1());
     QCOMPARE(chosen(), answers);
-    pressResult(screen, score, "Соколова Анна");
+    CHECKED(pressResult(screen, score, "Соколова Анна"));
     QCOMPARE(ScreenRegistry::instance().creations("test1"), 1);
     QCOMPARE(ScreenRegistry::instance().creations(screen), 1);
     QVERIFY(program.desktop.boxes.isEmpty());
@@ -276,27 +274,27 @@ void Test1ScreensTest::attemptFromMainMenu()
 void Test1ScreensTest::laterAttemptsRescoreTheKeptAnswers()
 {
     ProgramFixture program;
-    program.startRegistered("Орлов Пётр");
-    openTest1();
-    answerRight({1, 2, 3, 4, 7});
-    pressResult("Four", 5, "Орлов Пётр");
-    backToMenu("Four");
+    QVERIFY(program.startRegistered("Орлов Пётр"));
+    CHECKED(openTest1());
+    CHECKED(answerRight({1, 2, 3, 4, 7}));
+    CHECKED(pressResult("Four", 5, "Орлов Пётр"));
+    CHECKED(backToMenu("Four"));
 
-    openTest1();
-    answerRight({6});
-    pressResult("Four", 6, "Орлов Пётр");
-    backToMenu("Four");
+    CHECKED(openTest1());
+    CHECKED(answerRight({6}));
+    CHECKED(pressResult("Four", 6, "Орлов Пётр"));
+    CHECKED(backToMenu("Four"));
 
-    openTest1();
-    answerRight({5});
-    pressResult("five", 7, "Орлов Пётр");
-    backToMenu("five");
+    CHECKED(openTest1());
+    CHECKED(answerRight({5}));
+    CHECKED(pressResult("five", 7, "Орлов Пётр"));
+    CHECKED(backToMenu("five"));
 
     // Флэшка moved from rank 5 to 6: the order is no longer complete.
-    openTest1();
-    click("Option12");
+    CHECKED(openTest1());
+    CHECKED(click("Option12"));
     QVERIFY(!answer("Option11")->isChecked());
-    pressResult("Four", 6, "Орлов Пётр");
+    CHECKED(pressResult("Four", 6, "Орлов Пётр"));
     QCOMPARE(int(questionnaire()->questionResult(7)), 0);
     QCOMPARE(int(questionnaire()->questionResult(6)), 1);
     QCOMPARE(ScreenRegistry::instance().creations("Four"), 1);
@@ -306,46 +304,11 @@ void Test1ScreensTest::nameIsPlainText()
 {
     const QString pupil = "<b>Иванов</b> &lt;Иван&gt;";
     ProgramFixture program;
-    program.startRegistered(pupil);
-    openTest1();
-    pressResult("two", 0, pupil);
+    QVERIFY(program.startRegistered(pupil));
+    CHECKED(openTest1());
+    CHECKED(pressResult("two", 0, pupil));
     QLabel *l1 = program.screen("two")->label("l1");
     QCOMPARE(l1->textFormat(), Qt::PlainText);
-}
-
-void Test1ScreensTest::exitFromResultScreen_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("ends");
-    QTest::newRow("Cancel leaves everything") << int(toolkit::IdCancel) << 0;
-    QTest::newRow("OK ends the program") << int(toolkit::IdOk) << 1;
-}
-
-void Test1ScreensTest::exitFromResultScreen()
-{
-    QFETCH(int, answer);
-    QFETCH(int, ends);
-
-    ProgramFixture program;
-    program.startRegistered("Ким Ольга");
-    openTest1();
-    answerRight({1, 2, 3, 4});
-    const QStringList answers = chosen();
-    pressResult("Three", 4, "Ким Ольга");
-
-    program.desktop.answers = {answer};
-    clickControl("Three", "C1");
-    QCOMPARE(program.desktop.boxes.size(), 1);
-    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
-    QCOMPARE(program.desktop.boxes[0].title, QString("Выход из программы"));
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, ends);
-
-    QCOMPARE(visibleScreens(), QStringList{"Three"});
-    QCOMPARE(int(shared().Test1Score), 4);
-    QCOMPARE(labelText("Three", "l1"), QString("Ким Ольга"));
-    QCOMPARE(labelText("Three", "l2"), QString("4"));
-    QCOMPARE(chosen(), answers);
 }
 
 QTEST_MAIN(Test1ScreensTest)

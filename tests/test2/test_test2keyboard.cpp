@@ -8,6 +8,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/test2/test2.h"
+#include "screens/test2/test2devices.h"
 #include "screens/test2/test2keyboard.h"
 #include "screens/test2/test2scoring.h"
 #include "toolkit/formbutton.h"
@@ -32,15 +33,15 @@ const char *const kBandCaptions[] = {"Устройства ввода инфор
 
 toolkit::Screen *openBoard(ProgramFixture &program)
 {
-    program.startRegistered();
-    clickControl("f1", "Command14");
+    if (!program.startRegistered() || !clickControl("f1", "Command14"))
+        return nullptr;
     return ScreenRegistry::instance().existing("Test2");
 }
 
 int boardScore(toolkit::Screen *board)
 {
     QList<PicturePosition> positions;
-    for (const BoardPicture &entry : Test2::boardPictures()) {
+    for (const BoardDevice &entry : boardDevices()) {
         const FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
         positions.append({pic->objectName(), pic->left(), pic->top()});
     }
@@ -55,7 +56,7 @@ QRectF twips(const FormPicture *pic)
 // The other picture the given one overlaps, or an empty string.
 QString overlapped(toolkit::Screen *board, const FormPicture *pic)
 {
-    for (const BoardPicture &entry : Test2::boardPictures()) {
+    for (const BoardDevice &entry : boardDevices()) {
         const FormPicture *other = board->picture(QString::fromUtf8(entry.name));
         if (other != pic && twips(other).intersects(twips(pic)))
             return other->objectName();
@@ -65,7 +66,7 @@ QString overlapped(toolkit::Screen *board, const FormPicture *pic)
 
 QString deviceName(const FormPicture *pic)
 {
-    for (const BoardPicture &entry : Test2::boardPictures())
+    for (const BoardDevice &entry : boardDevices())
         if (entry.tag == pic->tag())
             return QString::fromUtf8(entry.picture.accessibleName);
     return {};
@@ -125,7 +126,7 @@ void Test2KeyboardTest::digitOnEveryPicture_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("digit");
     QTest::addColumn<int>("score");
-    for (const BoardPicture &entry : Test2::boardPictures()) {
+    for (const BoardDevice &entry : boardDevices()) {
         const QString name = QString::fromUtf8(entry.name);
         const int own = kDeviceBand.value(name);
         for (int digit = 0; digit <= 4; ++digit) {
@@ -149,6 +150,7 @@ void Test2KeyboardTest::digitOnEveryPicture()
     QFETCH(int, score);
     ProgramFixture program;
     toolkit::Screen *board = openBoard(program);
+    QVERIFY(board);
     FormPicture *pic = board->picture(picture);
     const QPointF home(pic->left(), pic->top());
     const int other = digit == 4 ? 1 : 4;
@@ -220,6 +222,7 @@ void Test2KeyboardTest::arrows()
     QFETCH(QString, where);
     ProgramFixture program;
     auto *board = static_cast<Test2 *>(openBoard(program));
+    QVERIFY(board);
     FormPicture *pic = board->picture(picture);
     board->formDragDrop(pic, float(start.x()), float(start.y()));
     QTest::keyClick(pic, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -234,9 +237,10 @@ void Test2KeyboardTest::fullBand()
 {
     ProgramFixture program;
     toolkit::Screen *board = openBoard(program);
+    QVERIFY(board);
     int free = 0;
     bool full = false;
-    for (const BoardPicture &entry : Test2::boardPictures()) {
+    for (const BoardDevice &entry : boardDevices()) {
         FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
         QTest::keyClick(pic, Qt::Key_4);
         QVERIFY(test2InBand(Test2Band::Transfer, pic->left(), pic->top()));
@@ -259,6 +263,7 @@ void Test2KeyboardTest::sortedByKeysScoresTwelve()
 {
     ProgramFixture program;
     toolkit::Screen *board = openBoard(program);
+    QVERIFY(board);
     QWidget *focus = board->focusWidget();
     QCOMPARE(focus, board->control("Command13"));
     for (int tag = 1; tag <= 12; ++tag) {
@@ -284,6 +289,7 @@ void Test2KeyboardTest::tabOrderAndMouse()
 {
     ProgramFixture program;
     toolkit::Screen *board = openBoard(program);
+    QVERIFY(board);
     QStringList focusable;
     for (QWidget *child : board->findChildren<QWidget *>()) {
         if (child->focusPolicy() == Qt::TabFocus)

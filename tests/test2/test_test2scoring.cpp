@@ -1,6 +1,6 @@
 // Scoring the Test 2 board and choosing the result screen.
 
-#include "screens/test2/test2.h"
+#include "screens/test2/test2devices.h"
 #include "screens/test2/test2scoring.h"
 
 #include <QHash>
@@ -13,15 +13,32 @@ Q_DECLARE_METATYPE(Moves)
 
 namespace {
 
+// A point in the band of each class.
+QPointF bandPoint(DeviceClass deviceClass)
+{
+    switch (deviceClass) {
+    case DeviceClass::Input:
+        return {600, 1080};
+    case DeviceClass::Output:
+        return {1200, 3600};
+    case DeviceClass::Storage:
+        return {2400, 6960};
+    case DeviceClass::Transfer:
+        return {1200, 10500};
+    case DeviceClass::None:
+        break;
+    }
+    return {};
+}
+
 // Every picture in the band of its class; the processor and the RAM stay home.
 Moves allRight()
 {
-    return {
-        {"клавиатура", {600, 1080}},  {"микрофон", {4440, 120}},   {"трекбол", {7200, 600}},
-        {"джойстик", {10200, 1200}},  {"колонки", {1200, 3600}},   {"плоттер", {6000, 4200}},
-        {"хард", {2400, 6960}},       {"блюрей", {7800, 7200}},    {"модем", {1200, 10500}},
-        {"сетевуха", {7200, 10900}},
-    };
+    Moves moves;
+    for (const BoardDevice &device : boardDevices())
+        if (device.deviceClass != DeviceClass::None)
+            moves.insert(QString::fromUtf8(device.name), bandPoint(device.deviceClass));
+    return moves;
 }
 
 Moves with(Moves moves, const Moves &more)
@@ -43,7 +60,7 @@ const Moves kProcessorAndRamOnBoard{{"процессор", {9000, 1500}}, {"оп
 QList<PicturePosition> board(const Moves &moves)
 {
     QList<PicturePosition> positions;
-    for (const BoardPicture &picture : Test2::boardPictures()) {
+    for (const BoardDevice &picture : boardDevices()) {
         const QString name = QString::fromUtf8(picture.name);
         const QPointF at = moves.value(name, QPointF(picture.home.left, picture.home.top));
         positions.append({name, float(at.x()), float(at.y())});

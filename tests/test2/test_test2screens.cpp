@@ -6,6 +6,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/test2/test2.h"
+#include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 
@@ -22,7 +23,7 @@ using Positions = QHash<QString, QPointF>;
 Positions homePositions()
 {
     Positions homes;
-    for (const BoardPicture &picture : Test2::boardPictures())
+    for (const BoardDevice &picture : boardDevices())
         homes.insert(QString::fromUtf8(picture.name), QPointF(picture.home.left, picture.home.top));
     return homes;
 }
@@ -30,7 +31,7 @@ Positions homePositions()
 Positions positionsOn(toolkit::Screen *board)
 {
     Positions positions;
-    for (const BoardPicture &picture : Test2::boardPictures()) {
+    for (const BoardDevice &picture : boardDevices()) {
         const FormPicture *pic = board->picture(QString::fromUtf8(picture.name));
         positions.insert(pic->objectName(), QPointF(pic->left(), pic->top()));
     }
@@ -61,7 +62,8 @@ void drag(FormPicture *pic, QPoint windowPoint, Qt::MouseButton button = Qt::Lef
 // Opens the board from the main menu with its "Тест 2" button.
 toolkit::Screen *openBoard()
 {
-    clickControl("f1", "Command14");
+    if (!clickControl("f1", "Command14"))
+        return nullptr;
     return ScreenRegistry::instance().existing("Test2");
 }
 
@@ -79,8 +81,6 @@ private slots:
     void resultScreenShowsMarkAndResetsBoard_data();
     void resultScreenShowsMarkAndResetsBoard();
     void resultScreenRefillsOnEveryShowing();
-    void exitOnResultScreen_data();
-    void exitOnResultScreen();
 };
 
 void Test2ScreensTest::dropMovesOnlyOverBareSurface_data()
@@ -132,8 +132,10 @@ void Test2ScreensTest::dropMovesOnlyOverBareSurface()
     QFETCH(bool, moves);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *board = openBoard();
+    QVERIFY(board);
+    QVERIFY(board);
     QVERIFY(board && board->isVisible());
     QCOMPARE(positionsOn(board), homePositions());
 
@@ -142,7 +144,7 @@ void Test2ScreensTest::dropMovesOnlyOverBareSurface()
         QWidget *target = board->control(overControl);
         release = target->mapTo(board, target->rect().center());
     }
-    drag(board->picture(picture), release, Qt::MouseButton(button));
+    CHECKED(drag(board->picture(picture), release, Qt::MouseButton(button)));
 
     Positions expected = homePositions();
     if (moves)
@@ -156,8 +158,10 @@ void Test2ScreensTest::dropMovesOnlyOverBareSurface()
 void Test2ScreensTest::dragOutlineFollowsPointer()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *board = openBoard();
+    QVERIFY(board);
+    QVERIFY(board);
     FormPicture *pic = board->picture("модем");
     const QRect home = pic->geometry();
 
@@ -187,10 +191,12 @@ void Test2ScreensTest::dragOutlineFollowsPointer()
 void Test2ScreensTest::boardKeepsPositionsBetweenVisits()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *board = openBoard();
-    drag(board->picture("колонки"), pixelsAt(3000, 4500));
-    drag(board->picture("хард"), pixelsAt(6000, 7500));
+    QVERIFY(board);
+    QVERIFY(board);
+    CHECKED(drag(board->picture("колонки"), pixelsAt(3000, 4500)));
+    CHECKED(drag(board->picture("хард"), pixelsAt(6000, 7500)));
     const Positions moved = positionsOn(board);
     QVERIFY(moved != homePositions());
 
@@ -203,8 +209,10 @@ void Test2ScreensTest::boardKeepsPositionsBetweenVisits()
 void Test2ScreensTest::onlyResultButtonTakesFocusByMouse()
 {
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *board = openBoard();
+    QVERIFY(board);
+    QVERIFY(board);
     QStringList focusable;
     for (QWidget *child : board->findChildren<QWidget *>()) {
         if (child->focusPolicy() & Qt::ClickFocus)
@@ -250,17 +258,19 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     QFETCH(QString, score);
 
     ProgramFixture program;
-    program.startRegistered("Петров Пётр");
+    QVERIFY(program.startRegistered("Петров Пётр"));
     shared().Test1Score = 4;
     toolkit::Screen *board = openBoard();
+    QVERIFY(board);
+    QVERIFY(board);
     for (auto it = moves.begin(); it != moves.end(); ++it)
-        drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y())));
+        CHECKED(drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y()))));
     Positions expected = homePositions();
     for (auto it = moves.begin(); it != moves.end(); ++it)
         expected[it.key()] = it.value();
     QCOMPARE(positionsOn(board), expected);
 
-    clickControl("Test2", "Command13");
+    QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{screen});
     QCOMPARE(QString::number(shared().Test2Score), score);
     toolkit::Screen *result = program.screen(screen);
@@ -270,13 +280,13 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     // Scoring leaves the board as it was.
     QCOMPARE(positionsOn(board), expected);
 
-    clickControl(screen, "command1");
+    QVERIFY(clickControl(screen, "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QCOMPARE(shared().Test2Score, 0);
     QCOMPARE(shared().Test1Score, qint16(4));
     QCOMPARE(shared().PupilName, QString("Петров Пётр"));
     QCOMPARE(positionsOn(board), homePositions());
-    for (const BoardPicture &picture : Test2::boardPictures()) {
+    for (const BoardDevice &picture : boardDevices()) {
         const FormPicture *pic = board->picture(QString::fromUtf8(picture.name));
         QCOMPARE(pic->geometry(), picture.home.toPixels());
     }
@@ -284,7 +294,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     // A fresh board scores 2 at once.
     QCOMPARE(openBoard(), board);
     QCOMPARE(positionsOn(board), homePositions());
-    clickControl("Test2", "Command13");
+    QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{"two2"});
     QCOMPARE(shared().Test2Score, 2);
     QCOMPARE(program.screen("two2")->label("l2")->text(), QString("2"));
@@ -295,7 +305,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
 void Test2ScreensTest::resultScreenRefillsOnEveryShowing()
 {
     ProgramFixture program;
-    program.startRegistered("Сидорова Анна");
+    QVERIFY(program.startRegistered("Сидорова Анна"));
     const Positions elevenRight{
         {"клавиатура", {600, 1200}}, {"микрофон", {4500, 600}},  {"трекбол", {7200, 600}},
         {"джойстик", {9900, 1200}},  {"колонки", {3600, 3600}},  {"плоттер", {6000, 4200}},
@@ -303,58 +313,28 @@ void Test2ScreensTest::resultScreenRefillsOnEveryShowing()
     };
 
     toolkit::Screen *board = openBoard();
+    QVERIFY(board);
+
+    QVERIFY(board);
     for (auto it = elevenRight.begin(); it != elevenRight.end(); ++it)
-        drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y())));
-    clickControl("Test2", "Command13");
+        CHECKED(drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y()))));
+    QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{"five2"});
     toolkit::Screen *five2 = program.screen("five2");
     QCOMPARE(five2->label("l2")->text(), QString("11"));
-    clickControl("five2", "command1");
+    QVERIFY(clickControl("five2", "command1"));
 
     // The second attempt: the same eleven and the network card too.
     board = openBoard();
     for (auto it = elevenRight.begin(); it != elevenRight.end(); ++it)
-        drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y())));
-    drag(board->picture("сетевуха"), pixelsAt(7200, 10800));
-    clickControl("Test2", "Command13");
+        CHECKED(drag(board->picture(it.key()), pixelsAt(int(it->x()), int(it->y()))));
+    CHECKED(drag(board->picture("сетевуха"), pixelsAt(7200, 10800)));
+    QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{"five2"});
     QCOMPARE(program.screen("five2"), five2);
     QCOMPARE(five2->label("l1")->text(), QString("Сидорова Анна"));
     QCOMPARE(five2->label("l2")->text(), QString("12"));
     QCOMPARE(ScreenRegistry::instance().creations("five2"), 1);
-}
-
-void Test2ScreensTest::exitOnResultScreen_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("ends");
-    QTest::newRow("OK ends the program") << int(toolkit::IdOk) << 1;
-    QTest::newRow("Cancel leaves everything") << int(toolkit::IdCancel) << 0;
-}
-
-void Test2ScreensTest::exitOnResultScreen()
-{
-    QFETCH(int, answer);
-    QFETCH(int, ends);
-
-    ProgramFixture program;
-    program.startRegistered();
-    toolkit::Screen *board = openBoard();
-    drag(board->picture("клавиатура"), pixelsAt(600, 1200));
-    clickControl("Test2", "Command13");
-    QCOMPARE(visibleScreens(), QStringList{"two2"});
-    const Positions before = positionsOn(board);
-
-    program.desktop.answers = {answer};
-    clickControl("two2", "C1");
-    QCOMPARE(program.desktop.boxes.size(), 1);
-    QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, ends);
-    QCOMPARE(visibleScreens(), QStringList{"two2"});
-    QCOMPARE(shared().Test2Score, 3);
-    QCOMPARE(program.screen("two2")->label("l2")->text(), QString("3"));
-    QCOMPARE(positionsOn(board), before);
 }
 
 QTEST_MAIN(Test2ScreensTest)

@@ -75,7 +75,7 @@ void TouchTest::everyButtonTakesATap_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("button");
     ProgramFixture program;
-    for (const QString &name : ScreenRegistry::names()) {
+    for (const QString &name : allScreenNames()) {
         for (const toolkit::ControlDesc &desc : program.screen(name)->layout().controls) {
             if (desc.kind == toolkit::ControlKind::Button)
                 QTest::addRow("%s.%s", qPrintable(name), desc.name) << name << QString::fromUtf8(desc.name);
@@ -89,7 +89,7 @@ void TouchTest::everyButtonTakesATap()
     QFETCH(QString, button);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     toolkit::Screen *s = program.screen(screen);
     auto *target = qobject_cast<FormButton *>(s->control(button));
     QVERIFY(target);
@@ -112,7 +112,7 @@ void TouchTest::mainMenuTapOpensTarget()
     QFETCH(QString, target);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     tapControl("f1", button);
     QCOMPARE(visibleScreens(), QStringList{target});
@@ -141,7 +141,7 @@ void TouchTest::fingerDragsBoardPicture()
     QFETCH(QString, result);
 
     ProgramFixture program;
-    program.startRegistered();
+    QVERIFY(program.startRegistered());
     tapControl("f1", "Command14");
     QCOMPARE(visibleScreens(), QStringList{"Test2"});
     toolkit::Screen *board = program.screen("Test2");

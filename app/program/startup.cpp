@@ -1,6 +1,7 @@
-#include "app/startup.h"
+#include "app/program/startup.h"
 
 #include "app/navigation.h"
+#include "app/program/screencatalogue.h"
 #include "app/screenregistry.h"
 #include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
@@ -75,6 +76,7 @@ private:
 
 void prepareApplication(QApplication &app)
 {
+    installScreenCatalogue();
     toolkit::registerEmbeddedFonts();
     // Fusion, with a focus mark that shows on every background of the screens.
     app.setStyle(new toolkit::FocusMarkStyle(QStyleFactory::create(QStringLiteral("Fusion"))));

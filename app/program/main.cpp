@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 #include "app/journalsession.h"
+#include "app/program/startup.h"
 #include "app/report.h"
-#include "app/startup.h"
 #include "toolkit/qtcompat.h"
 
 #include <QApplication>

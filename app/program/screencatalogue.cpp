@@ -1,0 +1,12 @@
+#include "app/program/screencatalogue.h"
+
+#include "app/screenregistry.h"
+#include "screens/content/contentscreens.h"
+#include "screens/shell/shellscreens.h"
+#include "screens/test1/test1screens.h"
+#include "screens/test2/test2screens.h"
+
+void installScreenCatalogue()
+{
+    ScreenRegistry::setCatalogue({shellScreens(), contentScreens(), test1Screens(), test2Screens()});
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the screen registry every screen area of the program.
+void installScreenCatalogue();
