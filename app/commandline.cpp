@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <optional>
+
 namespace {
 
 // Qt's own command-line options: taken here so they are not refused, and
@@ -41,6 +43,20 @@ QString localeVariable()
     return QString();
 }
 
+// "fit", or a percentage from 50 to 300 ("150", "87.5", "150%"), as a factor.
+std::optional<double> zoomFactor(QString value)
+{
+    if (value.compare(QLatin1String("fit"), Qt::CaseInsensitive) == 0)
+        return kZoomFit;
+    if (value.endsWith(QLatin1Char('%')))
+        value.chop(1);
+    bool ok = false;
+    const double percent = value.toDouble(&ok);
+    if (!ok || !(percent >= 50.0 && percent <= 300.0))
+        return std::nullopt;
+    return percent / 100.0;
+}
+
 } // namespace
 
 bool russianMessages()
@@ -64,8 +80,19 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      tr(russian, "Show the version and exit.",
                                         "Показать версию и выйти."));
+    const QCommandLineOption zoom(
+        QStringLiteral("zoom"),
+        tr(russian,
+           "Size of the windows in percent, 50 to 300 (a projector, a whiteboard), or fit: as large "
+           "as the screen allows. Without it the windows keep their size, smaller only where the "
+           "screen is too small for them.",
+           "Размер окон в процентах, от 50 до 300 (для проектора или интерактивной доски), или fit: "
+           "во весь экран. Без этого параметра окна сохраняют свой размер и уменьшаются, только "
+           "если не помещаются на экране."),
+        tr(russian, "percent|fit", "проценты|fit"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(zoom);
 
     for (const QtOption &qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
@@ -98,6 +125,21 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         result.run = false;
         result.output = program + QLatin1Char(' ') + QStringLiteral(ARCH_VERSION) + QLatin1Char('\n');
         return result;
+    }
+    if (parser.isSet(zoom)) {
+        const QString value = parser.value(zoom).trimmed();
+        const std::optional<double> factor = zoomFactor(value);
+        if (!factor) {
+            result.run = false;
+            result.exitCode = 2;
+            result.errors = program + QStringLiteral(": ")
+                + tr(russian, "--zoom takes a percentage from 50 to 300 or fit, not \"%1\"",
+                     "--zoom принимает масштаб в процентах от 50 до 300 или fit, а не «%1»")
+                      .arg(value)
+                + QLatin1Char('\n');
+            return result;
+        }
+        result.zoom = *factor;
     }
     return result;
 }

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
+inline constexpr double kZoomFit = std::numeric_limits<double>::infinity();
+
 // What the command line asks of the program. It is read before the window
 // system is touched, so --help, --version and a refused option never open a
 // window (and work without a display).
@@ -14,6 +18,10 @@ struct CommandLine {
     QString errors; // for standard error
 
     // Options of the features. Each feature reads its own field.
+
+    // --zoom: the size asked for, 1 for the layouts' own (the default), still
+    // reduced where the windows would not fit; kZoomFit for the largest that fits.
+    double zoom = 1.0;
 };
 
 // Whether messages are in Russian: LC_ALL, LC_MESSAGES or LANG names a Russian locale.

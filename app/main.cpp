@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    chooseZoom(commandLine.zoom);
     prepareApplication(app);
     startProgram();
     return app.exec();

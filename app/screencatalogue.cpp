@@ -68,6 +68,14 @@ const QStringList &ScreenRegistry::names()
     return list;
 }
 
+// Read from the layouts once, by a test that builds every screen, rather than
+// at start-up, which builds only the first two: test1 is the widest screen and
+// f1 the tallest.
+QSize ScreenRegistry::largestClientTwips()
+{
+    return QSize(17430, 12960);
+}
+
 toolkit::Screen *createScreen(const QString &name)
 {
     const Factory create = factories().value(name);

@@ -2,6 +2,7 @@
 
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,13 +92,15 @@ void FormPicture::paintEvent(QPaintEvent *)
     if (m_pixmap.isNull())
         return;
     QPainter painter(this);
-    if (!m_stretch) {
+    if (!m_stretch && zoom() == 1.0) {
         painter.drawPixmap(0, 0, m_pixmap);
         return;
     }
-    // Scale once per size, at the density the picture is drawn at.
+    // Scale once per size, at the density the picture is drawn at; at natural
+    // size a picture grows and shrinks with the interface.
     const qreal ratio = devicePixelRatioF();
-    const QSize target = (QSizeF(size()) * ratio).toSize();
+    const QSizeF drawn = m_stretch ? QSizeF(size()) : m_pixmap.deviceIndependentSize() * zoom();
+    const QSize target = (drawn * ratio).toSize();
     if (m_scaled.isNull() || m_scaled.size() != target) {
         m_scaled = m_pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaled.setDevicePixelRatio(ratio);

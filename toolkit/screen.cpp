@@ -5,6 +5,7 @@
 #include "toolkit/formoption.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/pictures.h"
+#include "toolkit/zoom.h"
 
 #include <QBackingStore>
 #include <QCheckBox>
@@ -248,14 +249,16 @@ void Screen::placeOnFirstShow()
 {
     if (!m_layout.window.centred)
         return;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
         return;
-    const QRect available = screen->availableGeometry();
-    QRect frame(QPoint(0, 0), size());
+    // The window with its frame (the title bar included) is centred on the
+    // screen's area without the panels; where it is larger, its top left stays
+    // on the screen.
+    const QRect available = shownOn->availableGeometry();
+    QRect frame(QPoint(0, 0), size() + kFrameAllowance);
     frame.moveCenter(available.center());
-    move(frame.topLeft().x() < available.left() ? available.left() : frame.left(),
-         frame.top() < available.top() ? available.top() : frame.top());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 void Screen::showEvent(QShowEvent *event)

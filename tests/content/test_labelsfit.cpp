@@ -5,13 +5,17 @@
 
 #include "app/screenregistry.h"
 #include "toolkit/screen.h"
+#include "toolkit/zoom.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QTextLayout>
 
-// Up to this many pixels may be clipped from a line's edges: the lowest rows of
-// a line's descent and a glyph's side bearing hold no ink in this font.
+#include <algorithm>
+
+// Up to this many pixels (at 100 %; they grow with the zoom, as the glyphs do)
+// may be clipped from a line's edges: the lowest rows of a line's descent and a
+// glyph's side bearing hold no ink in this font.
 constexpr int kSlack = 2;
 
 class LabelsFitTest : public QObject {
@@ -40,6 +44,7 @@ void LabelsFitTest::labelTextIsWhole()
     QFETCH(QString, label);
 
     ProgramFixture program;
+    const double slack = kSlack * std::max(1.0, toolkit::zoom());
     const toolkit::Screen *window = program.screen(screen);
     QLabel *text = window->label(label);
     QVERIFY(text);
@@ -50,7 +55,7 @@ void LabelsFitTest::labelTextIsWhole()
     text->setText(content);
 
     const QRect inWindow = QRect(text->mapTo(window, QPoint(0, 0)), text->size()) & window->rect();
-    QVERIFY2(wrappedTextHeight(text) <= inWindow.bottom() - text->mapTo(window, QPoint(0, 0)).y() + 1 + kSlack,
+    QVERIFY2(wrappedTextHeight(text) <= inWindow.bottom() - text->mapTo(window, QPoint(0, 0)).y() + 1 + slack,
              qPrintable(QString("needs %1 px, shows %2").arg(wrappedTextHeight(text)).arg(inWindow.height())));
 
     // Each line, placed as the label aligns it, lies within the window's width.
@@ -65,7 +70,7 @@ void LabelsFitTest::labelTextIsWhole()
             line.setLineWidth(text->width());
             const qreal width = line.naturalTextWidth();
             const qreal start = left + ((text->alignment() & Qt::AlignHCenter) ? (text->width() - width) / 2 : 0);
-            QVERIFY2(start >= -kSlack && start + width <= window->width() + kSlack,
+            QVERIFY2(start >= -slack && start + width <= window->width() + slack,
                      qPrintable(QString("line \"%1\" spans %2..%3 of %4 px")
                                     .arg(paragraph.mid(line.textStart(), line.textLength()))
                                     .arg(start).arg(start + width).arg(window->width())));

@@ -54,7 +54,8 @@ void clickWidget(QWidget *widget);
 // Clicks the control of that name on the screen of that name.
 void clickControl(const QString &screen, const QString &control);
 
-// Applies the program's fonts and look once per test program.
+// Applies the program's fonts and look once per test program; the variable
+// TEST_ZOOM, a factor, zooms the whole interface for that program.
 void prepareTestApplication();
 
 class QLabel;
