@@ -99,7 +99,8 @@ void FormPicture::paintEvent(QPaintEvent *)
     // Scale once per size, at the density the picture is drawn at; at natural
     // size a picture grows and shrinks with the interface.
     const qreal ratio = devicePixelRatioF();
-    const QSizeF drawn = m_stretch ? QSizeF(size()) : m_pixmap.deviceIndependentSize() * zoom();
+    const QSizeF drawn = m_stretch ? QSizeF(size())
+                                   : QSizeF(m_pixmap.size()) / m_pixmap.devicePixelRatio() * zoom();
     const QSize target = (drawn * ratio).toSize();
     if (m_scaled.isNull() || m_scaled.size() != target) {
         m_scaled = m_pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

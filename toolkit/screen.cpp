@@ -52,6 +52,17 @@ bool drawnOnSurface(ControlKind kind)
     return kind == ControlKind::Label || kind == ControlKind::Picture || kind == ControlKind::Line;
 }
 
+// Zoomed, a label's width is rounded to whole pixels; its text is spaced by
+// the same ratio, so that it wraps at the same words as at 100 %.
+void fitSpacingToWidth(QFont &font, const ControlRect &rect)
+{
+    const double exact = rect.width * zoom() / kTwipsPerPixel;
+    if (zoom() == 1.0 || exact <= 0)
+        return;
+    const double spacing = font.letterSpacingType() == QFont::PercentageSpacing ? font.letterSpacing() : 100.0;
+    font.setLetterSpacing(QFont::PercentageSpacing, spacing * twipsToPixels(rect.width) / exact);
+}
+
 void applyColours(QWidget *widget, const ControlDesc &desc, QPalette::ColorRole backgroundRole)
 {
     QPalette pal = widget->palette();
@@ -136,7 +147,9 @@ void Screen::build()
 QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
 {
     const QString text = QString::fromUtf8(desc.text);
-    const QFont font = makeFont(desc.font);
+    QFont font = makeFont(desc.font);
+    if (desc.kind == ControlKind::Label)
+        fitSpacingToWidth(font, desc.rect);
     QWidget *widget = nullptr;
 
     switch (desc.kind) {

@@ -44,7 +44,9 @@ void LabelsFitTest::labelTextIsWhole()
     QFETCH(QString, label);
 
     ProgramFixture program;
-    const double slack = kSlack * std::max(1.0, toolkit::zoom());
+    // Zoomed, the window's size and the label's place are rounded to whole
+    // pixels: one more pixel at its edges.
+    const double slack = kSlack * std::max(1.0, toolkit::zoom()) + (toolkit::zoom() == 1.0 ? 0 : 1);
     const toolkit::Screen *window = program.screen(screen);
     QLabel *text = window->label(label);
     QVERIFY(text);

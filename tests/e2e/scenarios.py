@@ -457,8 +457,11 @@ def save_screen(d, name):
         return
     os.makedirs(folder, exist_ok=True)
     env = dict(os.environ, DISPLAY=d.display)
-    subprocess.run(["import", "-silent", "-window", "root", "-colors", "256",
-                    os.path.join(folder, name + ".png")], env=env, check=True, timeout=60)
+    path = os.path.join(folder, name + ".png")
+    subprocess.run(["import", "-silent", "-window", "root", path], env=env, check=True, timeout=60)
+    # A few flat colours keep the file small.
+    subprocess.run(["convert", path, "-strip", "+dither", "-colors", "24", path], check=True,
+                   timeout=60)
 
 
 def scenario_small_screen(program, size):
@@ -548,7 +551,7 @@ def scenario_zoom_option(program):
         with Desktop(program, screen_size=size, args=args, whole_windows=True) as d:
             d.launch()
             f0 = d.wait_window(REGISTRATION)
-            d.zoom = measured_zoom(f0, 3495, 3795)
+            d.zoom = f0.zoom = measured_zoom(f0, 3495, 3795)
             check(d.zoom == zoom, "%s on %dx%d: zoom %s, expected %s"
                   % (args, size[0], size[1], d.zoom, zoom))
             check_size(f0, 3495, 3795)
