@@ -8,9 +8,12 @@
 #include "toolkit/screen.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -47,6 +50,10 @@ private slots:
     void otherScreensHaveFixedSize();
     void writtenParagraphs_data();
     void writtenParagraphs();
+    void paragraphTypography_data();
+    void paragraphTypography();
+    void termNeverBreaks_data();
+    void termNeverBreaks();
     void picturesAreLoadedAndNamed_data();
     void picturesAreLoadedAndNamed();
 };
@@ -102,11 +109,13 @@ void InfoScreensTest::otherScreensHaveFixedSize()
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
 }
 
-void InfoScreensTest::writtenParagraphs_data()
+namespace {
+
+// The paragraphs that were written from a summary: they begin with the given
+// words, come within 5 % of the given length and are shown whole. shape is a
+// pattern the whole text has to match.
+void addWrittenParagraphRows()
 {
-    // The paragraphs that were written from a summary: they begin with the given
-    // words, come within 5 % of the given length and are shown whole. shape is
-    // a pattern the whole text has to match.
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("firstWords");
@@ -181,6 +190,13 @@ void InfoScreensTest::writtenParagraphs_data()
         << "USB-кабель представляет собой две витые пары:" << 201 << "^.*[^.\\s]$";
 }
 
+} // namespace
+
+void InfoScreensTest::writtenParagraphs_data()
+{
+    addWrittenParagraphRows();
+}
+
 void InfoScreensTest::writtenParagraphs()
 {
     QFETCH(QString, screen);
@@ -211,6 +227,103 @@ void InfoScreensTest::writtenParagraphs()
     const int visibleHeight = qMin(paragraph->height(), window->height() - paragraph->y());
     QVERIFY2(wrappedTextHeight(paragraph) <= visibleHeight,
              qPrintable(QString("needs %1 px, has %2").arg(wrappedTextHeight(paragraph)).arg(visibleHeight)));
+}
+
+void InfoScreensTest::paragraphTypography_data()
+{
+    addWrittenParagraphRows();
+}
+
+void InfoScreensTest::paragraphTypography()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, firstWords);
+
+    ProgramFixture program;
+    const QLabel *paragraph = program.screen(screen)->label(label);
+    QVERIFY2(paragraph, qPrintable(screen + '.' + label));
+    const QString text = paragraph->text();
+
+    // The given first words stay as they are; a fault counts when it reaches
+    // past them, so a one-letter word that ends them still needs the
+    // non-breaking space after it.
+    static const struct {
+        const char *rule;
+        const char *fault;
+    } rules[] = {
+        {"a one-letter word keeps to the next word (U+00A0)", "(?<!\\p{L})[вксиаоуяВКСИАОУЯ] "},
+        {"a dash is an em dash (—), not a hyphen", "[ \\x{00A0}]-\\s"},
+        {"a decimal comma", "\\d\\.\\d"},
+        {"gigabytes are «ГБ»", "(?<!\\p{L})Гб(?!\\p{L})"},
+    };
+    for (const auto &[rule, fault] : rules) {
+        const QRegularExpression pattern(QString::fromUtf8(fault));
+        QVERIFY(pattern.isValid());
+        for (const QRegularExpressionMatch &match : pattern.globalMatch(text)) {
+            if (match.capturedEnd() > firstWords.size())
+                QFAIL(qPrintable(QString("%1: …%2…").arg(QString::fromUtf8(rule),
+                                                            text.mid(match.capturedStart() - 20, 40))));
+        }
+    }
+}
+
+void InfoScreensTest::termNeverBreaks_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("term");
+    QTest::newRow("f1: bus-modular principle") << "f1" << "Label1" << "магистрально-модульный";
+}
+
+void InfoScreensTest::termNeverBreaks()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, term);
+
+    ProgramFixture program;
+    const QLabel *paragraph = program.screen(screen)->label(label);
+    QVERIFY2(paragraph, qPrintable(screen + '.' + label));
+    const QString text = paragraph->text();
+    // Word joiners may hold the term together; they draw nothing.
+    const QChar joiner(0x2060);
+    QString visible = text;
+    visible.remove(joiner);
+    QVERIFY2(visible.contains(term), qPrintable(text));
+
+    // Wrapped at any width, no line ends inside the term.
+    const QString head = term.left(term.indexOf('-') + 1);
+    for (int width = 20; width <= paragraph->width(); ++width) {
+        QTextLayout layout(text, paragraph->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+            shown.remove(joiner);
+            QVERIFY2(!shown.endsWith(head), qPrintable(QString("at %1 px: %2").arg(width).arg(shown)));
+        }
+        layout.endLayout();
+    }
+
+    // And the term looks exactly as written with an ordinary hyphen: no glyph
+    // is missing from the label's font or drawn from another one.
+    const qsizetype at = text.indexOf(term.left(term.indexOf('-')));
+    const QString held = text.mid(at, term.size() + text.mid(at, term.size() + 4).count(joiner));
+    QCOMPARE(QString(held).remove(joiner), term);
+    const auto draw = [&](const QString &word) {
+        QImage image(paragraph->width(), paragraph->height(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(paragraph->font());
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignTop, word);
+        return image;
+    };
+    QVERIFY(draw(held) == draw(term));
 }
 
 void InfoScreensTest::picturesAreLoadedAndNamed_data()

@@ -9,9 +9,11 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 // Up to this many pixels (at 100 %; they grow with the zoom, as the glyphs do)
 // may be clipped from a line's edges: the lowest rows of a line's descent and a
@@ -23,6 +25,8 @@ class LabelsFitTest : public QObject {
 private slots:
     void labelTextIsWhole_data();
     void labelTextIsWhole();
+    void exponentFollowsItsUnit_data();
+    void exponentFollowsItsUnit();
 };
 
 void LabelsFitTest::labelTextIsWhole_data()
@@ -80,6 +84,70 @@ void LabelsFitTest::labelTextIsWhole()
         }
         layout.endLayout();
     }
+}
+
+void LabelsFitTest::exponentFollowsItsUnit_data()
+{
+    // An exponent is a label of its own at a fixed place; the paragraph's unit
+    // has to end right before it, on the line it raises.
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("exponent");
+    QTest::newRow("TOUCHPAD: 50 см²") << "TOUCHPAD" << "Label2" << "50 см" << "Label3";
+}
+
+void LabelsFitTest::exponentFollowsItsUnit()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, paragraph);
+    QFETCH(QString, unit);
+    QFETCH(QString, exponent);
+
+    ProgramFixture program;
+    const toolkit::Screen *window = program.screen(screen);
+    const QLabel *text = window->label(paragraph);
+    const QLabel *power = window->label(exponent);
+    QVERIFY(text && power);
+    QCOMPARE(text->parentWidget(), power->parentWidget());
+    const QString content = text->text();
+    const qsizetype unitEnd = content.lastIndexOf(unit) + unit.size();
+    QVERIFY2(unitEnd >= unit.size(), qPrintable(content));
+
+    // The paragraph laid out as its label draws it: wrapped at the label's
+    // width, lines stacked at whole pixels, each line centred on its own.
+    const QFontMetricsF metrics(text->font());
+    QTextLayout layout(content, text->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = -metrics.leading();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(text->width());
+        y = std::ceil(y + metrics.leading());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+
+    const QTextLine line = layout.lineForTextPosition(int(unitEnd) - 1);
+    QVERIFY2(line.textStart() <= unitEnd - unit.size(), "the unit is broken across lines");
+    const qreal indent = (text->alignment() & Qt::AlignHCenter) ? (text->width() - line.horizontalAdvance()) / 2 : 0;
+    const qreal unitRight = text->x() + indent + line.cursorToX(int(unitEnd));
+    const QString lineText = content.mid(line.textStart(), line.textLength());
+    // Just before the exponent: the bold digit starts at its label's left
+    // edge, and a gap of more than a few pixels reads as a stray figure.
+    const qreal gap = power->x() - unitRight;
+    QVERIFY2(gap >= -1 && gap <= 4,
+             qPrintable(QString("\"%1\" ends at %2 px, the exponent starts at %3 px")
+                            .arg(lineText).arg(unitRight).arg(power->x())));
+    // Raised: the exponent's middle lies in the upper half of the unit's line.
+    const qreal lineTop = text->y() + line.y();
+    const qreal middle = power->y() + power->height() / 2.0;
+    QVERIFY2(middle >= lineTop && middle <= lineTop + line.height() / 2,
+             qPrintable(QString("line %1..%2 px, exponent's middle at %3 px")
+                            .arg(lineTop).arg(lineTop + line.height()).arg(middle)));
 }
 
 QTEST_MAIN(LabelsFitTest)
