@@ -44,11 +44,15 @@ QFont makeFont(const FontDesc &desc)
 {
     QFont font(embeddedFamily(desc.family));
     // Glyphs come in whole pixel sizes. At a zoom between two of them the
-    // glyphs take the size below and their spacing makes up the rest, so each
-    // line is as long as at 100 % times the zoom and wraps at the same word,
-    // and no line is taller than the zoom makes it.
+    // glyphs take the nearer size and their spacing makes up the difference,
+    // so each line is as long as at 100 % times the zoom and wraps at the same
+    // word. Lines stack at the glyphs' height: rounded up by more than 2 %,
+    // a long paragraph would outgrow its label, so the size below is taken then.
     const double exact = pointsToPixels(desc.pt) * zoom();
-    const int pixels = std::max(1, int(std::floor(exact + 1e-9)));
+    int pixels = int(std::lround(exact));
+    if (pixels > exact * 1.02)
+        pixels = int(std::floor(exact));
+    pixels = std::max(1, pixels);
     font.setPixelSize(pixels);
     font.setBold(desc.bold);
     font.setStyleStrategy(QFont::PreferAntialias);

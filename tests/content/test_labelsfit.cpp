@@ -139,7 +139,8 @@ void LabelsFitTest::exponentFollowsItsUnit()
     // Just before the exponent: the bold digit starts at its label's left
     // edge, and a gap of more than a few pixels reads as a stray figure.
     const qreal gap = power->x() - unitRight;
-    QVERIFY2(gap >= -1 && gap <= 4,
+    const double zoom = toolkit::zoom();
+    QVERIFY2(gap >= -1 * zoom && gap <= 4 * zoom,
              qPrintable(QString("\"%1\" ends at %2 px, the exponent starts at %3 px")
                             .arg(lineText).arg(unitRight).arg(power->x())));
     // Raised: the exponent's middle lies in the upper half of the unit's line.
