@@ -15,10 +15,11 @@ SOAK_ACTIONS ?= 100000
 
 # Debian 12 packages the build, the tests and the tools need: the end-to-end
 # tests run the program in Xvfb, drive it with xdotool, read the screen with
-# ImageMagick's import and watch it with strace.
+# ImageMagick's import and watch it with strace; the report test opens the
+# teacher's report in chromium.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
             libqt6svg6 xvfb xdotool x11-utils xauth strace imagemagick python3 \
-            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq
+            fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq chromium
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -92,6 +92,27 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         tr(russian, "percent|fit", "проценты|fit"));
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption journal(
+        QStringLiteral("journal"),
+        tr(russian,
+           "Append every test result to the journal file PATH (CSV), typically in a folder "
+           "shared by the room. Without it the key \"journal\" of the system-wide settings "
+           "file /etc/xdg/computer-architecture.conf is used; without either, nothing is "
+           "recorded.",
+           "Записывать каждый результат теста в журнал PATH (CSV), обычно в папке, общей для "
+           "всего класса. Без этого параметра берётся ключ \"journal\" системного файла "
+           "настроек /etc/xdg/computer-architecture.conf; без обоих ничего не записывается."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        tr(russian,
+           "--report JOURNAL OUT.html: write the report of a journal as one HTML page "
+           "and exit without opening a window.",
+           "--report JOURNAL OUT.html: записать отчёт по журналу в одну страницу HTML "
+           "и выйти, не открывая окна."),
+        QStringLiteral("JOURNAL"));
+    parser.addOption(journal);
+    parser.addOption(report);
     parser.addOption(zoom);
 
     for (const QtOption &qt : kQtOptions) {
@@ -125,6 +146,21 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         result.run = false;
         result.output = program + QLatin1Char(' ') + QStringLiteral(ARCH_VERSION) + QLatin1Char('\n');
         return result;
+    }
+    result.journal = parser.value(journal);
+    if (parser.isSet(report)) {
+        if (parser.positionalArguments().size() != 1) {
+            result.run = false;
+            result.exitCode = 2;
+            result.errors = program + QStringLiteral(": ")
+                + tr(russian, "--report needs the journal and the page to write: "
+                              "--report JOURNAL OUT.html",
+                     "для --report нужны журнал и файл отчёта: --report JOURNAL OUT.html")
+                + QLatin1Char('\n');
+            return result;
+        }
+        result.reportJournal = parser.value(report);
+        result.reportOut = parser.positionalArguments().front();
     }
     if (parser.isSet(zoom)) {
         const QString value = parser.value(zoom).trimmed();

@@ -18,6 +18,9 @@ struct CommandLine {
     QString errors; // for standard error
 
     // Options of the features. Each feature reads its own field.
+    QString journal;       // --journal PATH: the teacher's journal of results
+    QString reportJournal; // --report JOURNAL OUT.html: write the report and exit
+    QString reportOut;
 
     // --zoom: the size asked for, 1 for the layouts' own (the default), still
     // reduced where the windows would not fit; kZoomFit for the largest that fits.

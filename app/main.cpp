@@ -1,4 +1,6 @@
 #include "app/commandline.h"
+#include "app/journalsession.h"
+#include "app/report.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -17,9 +19,28 @@ int main(int argc, char *argv[])
         return commandLine.exitCode;
     }
 
+    if (!commandLine.reportJournal.isEmpty()) {
+        const bool russian = russianMessages();
+        const QString error =
+            writeReport(commandLine.reportJournal, commandLine.reportOut, russian);
+        if (!error.isEmpty()) {
+            std::fputs(("computer-architecture: " + error + '\n').toLocal8Bit().constData(), stderr);
+            return 1;
+        }
+        const QString done = russian ? QStringLiteral("Отчёт записан: %1\n")
+                                     : QStringLiteral("Report written to %1\n");
+        std::fputs(done.arg(commandLine.reportOut).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     chooseZoom(commandLine.zoom);
     prepareApplication(app);
     startProgram();
-    return app.exec();
+    JournalSession &journal = JournalSession::instance();
+    journal.setPath(JournalSession::configuredPath(commandLine.journal));
+    journal.check();
+    const int code = app.exec();
+    journal.finish();
+    return code;
 }

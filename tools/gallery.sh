@@ -130,4 +130,8 @@ rm -f "$out"/*.png
     fi
 } >"$out/README.md.new"
 mv "$out/README.md.new" "$out/README.md"
+# The teacher's report as chromium shows it, from the report test's last run.
+if [[ -f $build/tests/journal/report.png ]]; then
+    cp "$build/tests/journal/report.png" "$root/docs/report.png"
+fi
 echo "gallery: $(ls "$out"/*.png | wc -l) screens in ${out#"$root"/}/"

@@ -1,10 +1,12 @@
 #include "screens/common/resultscreen.h"
 
+#include "app/journalsession.h"
 #include "app/navigation.h"
 #include "app/sharedstate.h"
 #include "toolkit/formbutton.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 using namespace toolkit;
 
@@ -76,7 +78,21 @@ void ResultScreen::formLoad()
 void ResultScreen::showEvent(QShowEvent *event)
 {
     formLoad();
+    if (!event->spontaneous())
+        journalResult(testNumber(), score(), mark(), details());
     Screen::showEvent(event);
+}
+
+int ResultScreen::mark() const
+{
+    const QString name = screenName().toLower();
+    if (name.startsWith(QLatin1String("five")))
+        return 5;
+    if (name.startsWith(QLatin1String("four")))
+        return 4;
+    if (name.startsWith(QLatin1String("three")))
+        return 3;
+    return 2;
 }
 
 void ResultScreen::C1_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/journal.h"
 #include "toolkit/screen.h"
 
 #include <span>
@@ -42,5 +43,11 @@ public:
 
 protected:
     virtual int score() const = 0;
+    // For the teacher's journal: the test (1 or 2) and the result of each of
+    // its questions or devices.
+    virtual int testNumber() const = 0;
+    virtual QList<ResultDetail> details() const = 0;
+    // The mark this screen gives: 2 to 5.
+    int mark() const;
     void showEvent(QShowEvent *event) override;
 };

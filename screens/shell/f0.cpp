@@ -42,8 +42,9 @@ F0::F0()
 void F0::command1_Click()
 {
     const QString name = textBox(QStringLiteral("Text1"))->text();
-    const RegistrationError error = checkRegistration(
-        name, combo(QStringLiteral("Combo1"))->currentText(), combo(QStringLiteral("Combo2"))->currentText());
+    const QString classNumber = combo(QStringLiteral("Combo1"))->currentText();
+    const QString classLetter = combo(QStringLiteral("Combo2"))->currentText();
+    const RegistrationError error = checkRegistration(name, classNumber, classLetter);
     if (error != RegistrationError::None) {
         desktop().messageBox(registrationErrorPrompt(error), MbExclamation,
                              QString::fromUtf8(kRegistrationErrorTitle));
@@ -51,4 +52,6 @@ void F0::command1_Click()
     }
     navigate(this, QStringLiteral("f1"));
     shared().PupilName = name;
+    shared().ClassNumber = classNumber;
+    shared().ClassLetter = classLetter;
 }

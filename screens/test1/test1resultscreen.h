@@ -15,4 +15,6 @@ public:
 
 protected:
     int score() const override;
+    int testNumber() const override { return 1; }
+    QList<ResultDetail> details() const override;
 };

@@ -134,14 +134,19 @@ void Test2::formDragDrop(QWidget *source, float x, float y)
     }
 }
 
-void Test2::Command13_Click()
+QList<PicturePosition> Test2::picturePositions() const
 {
     QList<PicturePosition> positions;
     for (const BoardPicture &entry : boardPictures()) {
         const FormPicture *pic = picture(QString::fromUtf8(entry.name));
         positions.append({QString::fromUtf8(entry.name), pic->left(), pic->top()});
     }
-    const Test2Mark mark = markTest2Board(positions);
+    return positions;
+}
+
+void Test2::Command13_Click()
+{
+    const Test2Mark mark = markTest2Board(picturePositions());
     shared().Test2Score = mark.score;
     navigate(this, mark.screen);
 }

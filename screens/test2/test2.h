@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/test2/test2scoring.h"
 #include "toolkit/screen.h"
 
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     void formDragDrop(QWidget *source, float x, float y) override;
     void Command13_Click();
+    // Where each picture's top-left corner is now.
+    QList<PicturePosition> picturePositions() const;
 
 private:
     toolkit::FormPicture *pictureWithTag(int tag) const;

@@ -4,6 +4,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/test2/test2.h"
+#include "screens/test2/test2scoring.h"
 
 using namespace toolkit;
 
@@ -56,6 +57,19 @@ Test2Result::Test2Result(const QString &name)
 int Test2Result::score() const
 {
     return shared().Test2Score;
+}
+
+// The board as the pupil left it when pressing "Результат".
+QList<ResultDetail> Test2Result::details() const
+{
+    const auto *board =
+        static_cast<const Test2 *>(ScreenRegistry::instance().existing(QStringLiteral("Test2")));
+    QList<ResultDetail> results;
+    if (board) {
+        for (const DevicePlacement &device : test2Placements(board->picturePositions()))
+            results.append({device.name, device.right});
+    }
+    return results;
 }
 
 void Test2Result::command1_Click()

@@ -15,4 +15,6 @@ public:
 
 protected:
     int score() const override;
+    int testNumber() const override { return 2; }
+    QList<ResultDetail> details() const override;
 };

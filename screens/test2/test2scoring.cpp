@@ -72,6 +72,16 @@ int test2Score(const QList<PicturePosition> &pictures)
     return score;
 }
 
+QList<DevicePlacement> test2Placements(const QList<PicturePosition> &pictures)
+{
+    QList<DevicePlacement> placements;
+    for (const PicturePosition &picture : pictures) {
+        if (deviceClasses().contains(picture.name))
+            placements.append({picture.name, contribution(picture) > 0});
+    }
+    return placements;
+}
+
 QString test2ResultScreen(int score)
 {
     if (score > 10)

@@ -23,6 +23,16 @@ struct Test2Mark {
 // does not know add nothing.
 int test2Score(const QList<PicturePosition> &pictures);
 
+// Whether one device of the board is where it scores: a device of a class
+// in its band on the board, the processor or the RAM left in the palette.
+struct DevicePlacement {
+    QString name;
+    bool right = false;
+};
+
+// One entry per picture the board knows, in the order given.
+QList<DevicePlacement> test2Placements(const QList<PicturePosition> &pictures);
+
 // The result screen for a score: five2, four2, three2 or two2.
 QString test2ResultScreen(int score);
 

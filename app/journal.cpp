@@ -1,0 +1,343 @@
+#include "app/journal.h"
+
+#include <QHash>
+#include <QTimeZone>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#else
+#include <QFile>
+#include <QLockFile>
+#endif
+
+namespace {
+
+const char *const kColumns[] = {
+    "Дата и время", "Компьютер", "Фамилия, имя", "Класс", "Буква класса",
+    "Тест",         "Баллы",     "Отметка",      "Подробности",
+};
+enum Column { When, Computer, Pupil, ClassNumber, ClassLetter, Test, Score, Mark, Details,
+              ColumnCount };
+
+const QChar kSeparator = QLatin1Char(';');
+
+bool startsLikeFormula(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    switch (text.front().unicode()) {
+    case '=': case '+': case '-': case '@': case '\t': case '\r': case '\'':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool parseInt(const QString &text, int low, int high, int *value)
+{
+    bool ok = false;
+    const int parsed = text.toInt(&ok);
+    if (!ok || parsed < low || parsed > high)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+} // namespace
+
+QStringList journalColumns()
+{
+    QStringList columns;
+    for (const char *column : kColumns)
+        columns << QString::fromUtf8(column);
+    return columns;
+}
+
+QByteArray journalHeader()
+{
+    QStringList fields;
+    for (const QString &column : journalColumns())
+        fields << csvField(column);
+    return QByteArray("\xEF\xBB\xBF") + fields.join(kSeparator).toUtf8() + "\r\n";
+}
+
+QString csvField(const QString &text, bool isText)
+{
+    QString field = isText && startsLikeFormula(text) ? QLatin1Char('\'') + text : text;
+    if (field.contains(kSeparator) || field.contains(QLatin1Char('"'))
+        || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
+        field.replace(QLatin1String("\""), QLatin1String("\"\""));
+        field = QLatin1Char('"') + field + QLatin1Char('"');
+    }
+    return field;
+}
+
+QString unguardText(const QString &field)
+{
+    return field.startsWith(QLatin1Char('\'')) ? field.mid(1) : field;
+}
+
+QString isoWithOffset(const QDateTime &when)
+{
+    const int offset = when.offsetFromUtc();
+    const int minutes = qAbs(offset) / 60;
+    return when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+        + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0'))
+              .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString detailsText(const QList<ResultDetail> &details)
+{
+    QStringList items;
+    for (const ResultDetail &detail : details)
+        items << detail.item + (detail.right ? QLatin1String("=1") : QLatin1String("=0"));
+    return items.join(QLatin1Char(' '));
+}
+
+bool parseDetails(const QString &text, QList<ResultDetail> *details)
+{
+    details->clear();
+    if (text.isEmpty())
+        return true;
+    for (const QString &item : text.split(QLatin1Char(' '))) {
+        const qsizetype equals = item.lastIndexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return false;
+        const QStringView value = QStringView(item).mid(equals + 1);
+        if (value != QLatin1String("0") && value != QLatin1String("1"))
+            return false;
+        details->append({item.left(equals), value == QLatin1String("1")});
+    }
+    return true;
+}
+
+QByteArray journalLine(const ResultRecord &r)
+{
+    const QStringList fields{
+        csvField(isoWithOffset(r.when), false),
+        csvField(r.computer),
+        csvField(r.pupil),
+        csvField(r.classNumber),
+        csvField(r.classLetter),
+        QString::number(r.test),
+        QString::number(r.score),
+        QString::number(r.mark),
+        csvField(detailsText(r.details), false),
+    };
+    return fields.join(kSeparator).toUtf8() + "\r\n";
+}
+
+QList<CsvRow> splitCsv(const QString &text)
+{
+    QList<CsvRow> rows;
+    CsvRow row;
+    QString field;
+    bool quoted = false;   // inside a quoted field
+    bool rowStarted = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        rowStarted = true;
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == kSeparator) {
+            row.fields << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')
+                   || (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))) {
+            if (c == QLatin1Char('\r'))
+                ++i;
+            row.fields << field;
+            rows << row;
+            row = CsvRow();
+            field.clear();
+            rowStarted = false;
+        } else {
+            field += c;
+        }
+    }
+    if (rowStarted) {
+        row.fields << field;
+        // A quoted field still open at the end: the line was cut short.
+        row.complete = !quoted;
+        rows << row;
+    }
+    return rows;
+}
+
+JournalContents parseJournal(const QByteArray &data)
+{
+    JournalContents contents;
+    QByteArray bytes = data;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QStringList known = journalColumns();
+    // Where each column of the program's own stands in the file's rows.
+    QList<int> position(ColumnCount);
+    qsizetype width = ColumnCount;
+    for (int c = 0; c < ColumnCount; ++c)
+        position[c] = c;
+
+    for (CsvRow row : splitCsv(QString::fromUtf8(bytes))) {
+        if (row.fields.front().startsWith(QChar(0xFEFF))) // another journal's start
+            row.fields.front().remove(0, 1);
+        if (row.complete && row.fields.size() == 1 && row.fields.front().isEmpty())
+            continue; // a blank line
+        if (row.complete && row.fields.contains(known.at(When))
+            && row.fields.contains(known.at(Pupil))) {
+            for (int c = 0; c < ColumnCount; ++c)
+                position[c] = int(row.fields.indexOf(known.at(c)));
+            width = row.fields.size();
+            continue;
+        }
+        ResultRecord r;
+        const auto field = [&](int column) { return row.fields.value(position[column]); };
+        const bool whole = row.complete && row.fields.size() == width
+            && !position.contains(-1);
+        r.when = QDateTime::fromString(field(When), Qt::ISODate);
+        const bool ok = whole && r.when.isValid()
+            && parseInt(field(Test), 1, 2, &r.test)
+            && parseInt(field(Score), r.test == 1 ? 0 : -2, r.test == 1 ? 7 : 12, &r.score)
+            && parseInt(field(Mark), 2, 5, &r.mark)
+            && parseDetails(field(Details), &r.details)
+            && r.details.size() == (r.test == 1 ? 7 : 12)
+            && !field(Pupil).isEmpty();
+        if (!ok) {
+            ++contents.malformed;
+            continue;
+        }
+        r.computer = unguardText(field(Computer));
+        r.pupil = unguardText(field(Pupil));
+        r.classNumber = unguardText(field(ClassNumber));
+        r.classLetter = unguardText(field(ClassLetter));
+        contents.records << r;
+    }
+    return contents;
+}
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+QString reasonOf(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("папка не найдена");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("нет права на запись");
+    case EISDIR:
+        return QStringLiteral("это папка, а не файл");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("диск заполнен");
+    case EAGAIN:
+        return QStringLiteral("файл занят другим компьютером");
+    default:
+        return QStringLiteral("ошибка записи (код %1)").arg(error);
+    }
+}
+
+// Waits for the exclusive lock of the whole file, a few seconds at most, so
+// that a computer that died holding it does not stop the others for good.
+bool lockWhole(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(10);
+    auto pause = microseconds(200);
+    while (fcntl(fd, F_SETLK, &lock) == -1) {
+        if ((errno != EACCES && errno != EAGAIN && errno != EINTR) || steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, microseconds(20000));
+    }
+    return true;
+}
+
+} // namespace
+
+QString appendToJournal(const QString &path, const QByteArray &lines)
+{
+    const QByteArray name = path.toLocal8Bit();
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd == -1)
+        return reasonOf(errno);
+    int error = 0;
+    if (!lockWhole(fd)) {
+        error = errno == EINTR || errno == EACCES ? EAGAIN : errno;
+    } else {
+        struct stat info {};
+        if (fstat(fd, &info) != 0) {
+            error = errno;
+        } else if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode)) {
+            error = EISDIR;
+        } else {
+            const QByteArray bytes = info.st_size == 0 ? journalHeader() + lines : lines;
+            qsizetype done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    error = n < 0 ? errno : ENOSPC;
+                    break;
+                }
+                done += n;
+            }
+            if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+                error = errno;
+            if (error != 0 && done > 0 && S_ISREG(info.st_mode)) {
+                // Take back what was written, so no line is left torn.
+                [[maybe_unused]] const int cut = ::ftruncate(fd, info.st_size);
+            }
+        }
+    }
+    ::close(fd); // also releases the lock
+    return error == 0 ? QString() : reasonOf(error);
+}
+
+#else
+
+QString appendToJournal(const QString &path, const QByteArray &lines)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(30000);
+    if (!lock.tryLock(10000))
+        return QStringLiteral("файл занят другим компьютером");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return QStringLiteral("файл нельзя открыть для записи: %1").arg(file.errorString());
+    const qint64 size = file.size();
+    const QByteArray bytes = size == 0 ? journalHeader() + lines : lines;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.resize(size);
+        return QStringLiteral("ошибка записи: %1").arg(reason);
+    }
+    return QString();
+}
+
+#endif

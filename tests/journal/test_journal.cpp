@@ -1,0 +1,390 @@
+// The journal's record format, appending from many computers at once, and what
+// happens when the journal cannot be written.
+
+#include "support/testsupport.h"
+
+#include "app/journal.h"
+#include "app/journalsession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <functional>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
+
+namespace {
+
+ResultRecord sampleRecord(const QString &pupil = QStringLiteral("Иванов Иван"))
+{
+    ResultRecord r;
+    r.when = QDateTime(QDate(2026, 9, 1), QTime(8, 30, 5), QTimeZone(3 * 3600));
+    r.computer = QStringLiteral("class-pc-07");
+    r.pupil = pupil;
+    r.classNumber = QStringLiteral("10");
+    r.classLetter = QStringLiteral("б");
+    r.test = 1;
+    r.score = 6;
+    r.mark = 4;
+    for (int q = 1; q <= 7; ++q)
+        r.details.append({QStringLiteral("В%1").arg(q), q != 3});
+    return r;
+}
+
+// Makes a file unwritable even for root, where the file system allows it.
+bool setImmutable(const QString &path, bool on)
+{
+#ifdef Q_OS_LINUX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd == -1)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(on);
+    return false;
+#endif
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class JournalTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void whereTheJournalIs_data();
+    void whereTheJournalIs();
+    void wholeLine();
+    void textFields_data();
+    void textFields();
+    void hugeName();
+    void headerOnlyOnCreation();
+    void thirtyComputersAtOnce();
+    void unusableJournal_data();
+    void unusableJournal();
+    void lostAtExitIsReported();
+};
+
+// The system-wide settings are looked up in a folder of the test's own.
+QTemporaryDir settingsFolder;
+
+void JournalTest::initTestCase()
+{
+    QVERIFY(settingsFolder.isValid());
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settingsFolder.path()));
+    prepareTestApplication();
+}
+
+void JournalTest::whereTheJournalIs_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // the file's text; empty: no file
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("neither: off") << QByteArray() << QString() << QString();
+    QTest::newRow("settings file") << QByteArray("journal=/srv/класс/журнал.csv\n") << QString()
+                                   << "/srv/класс/журнал.csv";
+    QTest::newRow("command line wins") << QByteArray("journal=/srv/a.csv\n") << "/home/t/b.csv"
+                                       << "/home/t/b.csv";
+    QTest::newRow("command line alone") << QByteArray() << "/home/t/b.csv" << "/home/t/b.csv";
+    QTest::newRow("other keys only") << QByteArray("[General]\nzoom=2\n") << QString() << QString();
+}
+
+void JournalTest::whereTheJournalIs()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, commandLine);
+    QFETCH(QString, expected);
+    const QString path = settingsFolder.filePath(QStringLiteral("computer-architecture.conf"));
+    QFile::remove(path);
+    if (!settings.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    QCOMPARE(JournalSession::configuredPath(commandLine), expected);
+}
+
+void JournalTest::wholeLine()
+{
+    QCOMPARE(journalLine(sampleRecord()),
+             QByteArray("2026-09-01T08:30:05+03:00;class-pc-07;Иванов Иван;10;б;1;6;4;"
+                        "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1\r\n"));
+    ResultRecord negative = sampleRecord();
+    negative.test = 2;
+    negative.score = -2; // a number, not a formula: written as it is
+    negative.when = QDateTime(QDate(2026, 1, 5), QTime(14, 0), QTimeZone(-(4 * 3600 + 1800)));
+    negative.details = {{QStringLiteral("процессор"), false}};
+    QCOMPARE(journalLine(negative),
+             QByteArray("2026-01-05T14:00:00-04:30;class-pc-07;Иванов Иван;10;б;2;-2;4;"
+                        "процессор=0\r\n"));
+}
+
+void JournalTest::textFields_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written"); // the field as it stands in the line
+
+    QTest::newRow("plain") << "Петров Пётр" << "Петров Пётр";
+    QTest::newRow("separator") << "Петров; Пётр" << "\"Петров; Пётр\"";
+    QTest::newRow("quotes") << "Пётр \"Петя\"" << "\"Пётр \"\"Петя\"\"\"";
+    QTest::newRow("line feed") << "Петров\nПётр" << "\"Петров\nПётр\"";
+    QTest::newRow("CR LF") << "Петров\r\nПётр" << "\"Петров\r\nПётр\"";
+    QTest::newRow("formula =") << "=1+1" << "'=1+1";
+    QTest::newRow("formula +") << "+79001234567" << "'+79001234567";
+    QTest::newRow("formula -") << "-Петров" << "'-Петров";
+    QTest::newRow("formula @") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("tab first") << "\tПетров" << "'\tПетров";
+    QTest::newRow("CR first") << "\rПетров" << "\"'\rПетров\"";
+    QTest::newRow("apostrophe first") << "'Петров" << "''Петров";
+    QTest::newRow("formula and separator") << "=HYPERLINK(\"x\";\"y\")"
+                                            << "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\"";
+    QTest::newRow("only blanks") << "   " << "   ";
+    QTest::newRow("inner formula sign") << "Петров=Пётр" << "Петров=Пётр";
+}
+
+// Each typed text stays one field, never turns into a formula, and reads back
+// exactly as typed.
+void JournalTest::textFields()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QCOMPARE(csvField(typed), written);
+
+    ResultRecord r = sampleRecord(typed);
+    r.classLetter = typed;
+    const QByteArray line = journalLine(r);
+    QVERIFY(line.contains(";" + written.toUtf8() + ";10;"));
+    const QList<CsvRow> rows = splitCsv(QString::fromUtf8(line));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.front().fields.size(), journalColumns().size());
+
+    const JournalContents read = parseJournal(journalHeader() + line);
+    QCOMPARE(read.malformed, 0);
+    QCOMPARE(read.records.size(), 1);
+    QCOMPARE(read.records.front().pupil, typed);
+    QCOMPARE(read.records.front().classLetter, typed);
+    QCOMPARE(read.records.front().details, r.details);
+}
+
+void JournalTest::hugeName()
+{
+    QString name;
+    for (int i = 0; i < 100000; ++i)
+        name += QChar(u"Ая;\"\n="[i % 6]);
+    name.prepend(QLatin1Char('='));
+    const JournalContents read = parseJournal(journalHeader() + journalLine(sampleRecord(name)));
+    QCOMPARE(read.malformed, 0);
+    QCOMPARE(read.records.size(), 1);
+    QCOMPARE(read.records.front().pupil.size(), name.size());
+    QVERIFY(read.records.front().pupil == name);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    QCOMPARE(appendToJournal(path, journalLine(sampleRecord(name))), QString());
+    QVERIFY(parseJournal(readAll(path)).records.value(0).pupil == name);
+}
+
+void JournalTest::headerOnlyOnCreation()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    const QByteArray first = journalLine(sampleRecord(QStringLiteral("Первый")));
+    const QByteArray second = journalLine(sampleRecord(QStringLiteral("Второй")));
+    QCOMPARE(appendToJournal(path, first), QString());
+    QCOMPARE(appendToJournal(path, second), QString());
+    // Opening without a record (the check at start-up) adds nothing either.
+    QCOMPARE(appendToJournal(path, QByteArray()), QString());
+    const QByteArray expected = journalHeader() + first + second;
+    QCOMPARE(readAll(path), expected);
+    QVERIFY(journalHeader().startsWith("\xEF\xBB\xBF" "Дата и время;"));
+    QCOMPARE(journalHeader().count("\xEF\xBB\xBF"), 1);
+
+    // An empty file left by someone else gets the header too.
+    const QString empty = dir.filePath(QStringLiteral("empty.csv"));
+    QFile touch(empty);
+    QVERIFY(touch.open(QIODevice::WriteOnly));
+    touch.close();
+    QCOMPARE(appendToJournal(empty, first), QString());
+    QCOMPARE(readAll(empty), journalHeader() + first);
+}
+
+// Thirty computers append two hundred records each to the same file at the
+// same time: every record arrives whole, once, and in each computer's order.
+void JournalTest::thirtyComputersAtOnce()
+{
+    constexpr int kComputers = 30;
+    constexpr int kRecords = 200;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.csv"));
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int id = 0; id < kComputers; ++id) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral(JOURNAL_APPEND_HELPER),
+                       {path, QString::number(id), QString::number(kRecords)});
+        processes.push_back(std::move(process));
+    }
+    for (auto &process : processes) {
+        QVERIFY(process->waitForFinished(240000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    const QByteArray data = readAll(path);
+    QVERIFY(data.startsWith(journalHeader()));
+    QCOMPARE(data.count("\xEF\xBB\xBF"), 1);
+    const JournalContents read = parseJournal(data);
+    QCOMPARE(read.malformed, 0);
+    QCOMPARE(read.records.size(), kComputers * kRecords);
+    QList<int> next(kComputers, 0);
+    for (const ResultRecord &r : read.records) {
+        const int id = r.computer.mid(2).toInt();
+        QVERIFY(id >= 0 && id < kComputers);
+        QCOMPARE(r.pupil, QStringLiteral("Ученик \"%1\";\nвторая строка").arg(id));
+        QCOMPARE(r.classNumber.toInt(), next[id]);
+        ++next[id];
+    }
+    QCOMPARE(next, QList<int>(kComputers, kRecords));
+}
+
+void JournalTest::unusableJournal_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing folder" << "папка не найдена";
+    QTest::newRow("read-only file") << "read-only" << "нет права на запись";
+    QTest::newRow("a folder, not a file") << "directory" << "это папка, а не файл";
+    QTest::newRow("full disk") << "full" << "диск заполнен";
+}
+
+// While the journal cannot be written the pupil goes on, the records wait in
+// memory and the teacher is told once what is wrong and where; when the
+// problem is mended, the next result writes every one of them, in order.
+void JournalTest::unusableJournal()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("journal.csv"));
+    std::function<void()> mend;
+    bool immutable = false;
+    const auto unlock = qScopeGuard([&] {
+        if (immutable)
+            setImmutable(path, false);
+    });
+    if (problem == QLatin1String("missing folder")) {
+        path = dir.filePath(QStringLiteral("share/journal.csv"));
+        mend = [&] { QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("share"))); };
+    } else if (problem == QLatin1String("read-only")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // Root writes whatever the permissions say; an immutable file stops it too.
+        if (::access(QFile::encodeName(path).constData(), W_OK) == 0) {
+            immutable = setImmutable(path, true);
+            if (!immutable)
+                QSKIP("root may write a read-only file, and this file system has no immutable files");
+        }
+        mend = [path, &immutable] {
+            if (immutable)
+                QVERIFY(setImmutable(path, false));
+            immutable = false;
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        };
+    } else if (problem == QLatin1String("directory")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("journal.csv")));
+        mend = [&] { QVERIFY(QDir(path).removeRecursively()); };
+    } else {
+        // Every write to /dev/full fails as on a full disk.
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+        mend = [&] { QVERIFY(QFile::remove(path)); };
+    }
+
+    FakeDesktop desktop;
+    toolkit::setDesktop(&desktop);
+    JournalSession &journal = JournalSession::instance();
+    journal.resetForTests();
+    journal.setPath(path);
+    const auto cleanup = qScopeGuard([&] {
+        journal.resetForTests();
+        toolkit::setDesktop(nullptr);
+    });
+
+    QVERIFY(!journal.check());
+    QCOMPARE(desktop.boxes.size(), 1);
+    const QString prompt = desktop.boxes.front().prompt;
+    QVERIFY2(prompt.startsWith(QStringLiteral("Журнал результатов недоступен: ") + reason), qPrintable(prompt));
+    QVERIFY2(prompt.contains(path), qPrintable(prompt));
+    QCOMPARE(desktop.boxes.front().flags, int(toolkit::MbExclamation));
+
+    journal.record(sampleRecord(QStringLiteral("Первый")));
+    journal.record(sampleRecord(QStringLiteral("Второй")));
+    QCoreApplication::processEvents();
+    QCOMPARE(journal.pending(), 2);
+    QCOMPARE(desktop.boxes.size(), 1); // told once, not at every result
+
+    mend();
+    if (QTest::currentTestFailed())
+        return;
+    journal.record(sampleRecord(QStringLiteral("Третий")));
+    QCOMPARE(journal.pending(), 0);
+    const JournalContents read = parseJournal(readAll(path));
+    QCOMPARE(read.malformed, 0);
+    QStringList names;
+    for (const ResultRecord &r : read.records)
+        names << r.pupil;
+    QCOMPARE(names, (QStringList{"Первый", "Второй", "Третий"}));
+    QCOMPARE(journal.finish(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(desktop.boxes.size(), 1);
+}
+
+// Records that never reach the journal are not lost silently: the end of the
+// run says how many.
+void JournalTest::lostAtExitIsReported()
+{
+    QTemporaryDir dir;
+    FakeDesktop desktop;
+    toolkit::setDesktop(&desktop);
+    JournalSession &journal = JournalSession::instance();
+    journal.resetForTests();
+    const auto cleanup = qScopeGuard([&] {
+        journal.resetForTests();
+        toolkit::setDesktop(nullptr);
+    });
+    journal.setPath(dir.filePath(QStringLiteral("gone/journal.csv")));
+    journal.record(sampleRecord());
+    journal.record(sampleRecord());
+    QCoreApplication::processEvents();
+    QCOMPARE(desktop.boxes.size(), 1);
+    QCOMPARE(journal.finish(), 2);
+    QCOMPARE(desktop.boxes.size(), 2);
+    QVERIFY2(desktop.boxes.back().prompt.contains(QStringLiteral("Не записано результатов: 2")),
+             qPrintable(desktop.boxes.back().prompt));
+}
+
+QTEST_MAIN(JournalTest)
+#include "test_journal.moc"

@@ -1,0 +1,114 @@
+// The result screens of both tests write the journal for the registered pupil.
+
+#include "support/testsupport.h"
+
+#include "app/journal.h"
+#include "app/journalsession.h"
+#include "app/screenregistry.h"
+#include "toolkit/screen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void registerPupil(ProgramFixture &program, const QString &name)
+{
+    program.start();
+    toolkit::Screen *f0 = program.screen(QStringLiteral("f0"));
+    f0->textBox(QStringLiteral("Text1"))->setText(name);
+    f0->combo(QStringLiteral("Combo1"))->setEditText(QStringLiteral("12")); // typed, not in the list
+    f0->combo(QStringLiteral("Combo2"))->setCurrentIndex(1);                 // "б"
+    clickControl(QStringLiteral("f0"), QStringLiteral("command1"));
+}
+
+// Both tests once each: Test 1 with only the first question answered, Test 2
+// with the board untouched; back to the main menu in between.
+void takeBothTests()
+{
+    clickControl(QStringLiteral("f1"), QStringLiteral("Command13"));
+    ScreenRegistry::instance().existing(QStringLiteral("test1"))
+        ->option(QStringLiteral("Option4"))->setChecked(true);
+    clickControl(QStringLiteral("test1"), QStringLiteral("command1"));
+    QCOMPARE(visibleScreens(), QStringList{"two"});
+    clickControl(QStringLiteral("two"), QStringLiteral("command1"));
+    clickControl(QStringLiteral("f1"), QStringLiteral("Command14"));
+    clickControl(QStringLiteral("Test2"), QStringLiteral("Command13"));
+    QCOMPARE(visibleScreens(), QStringList{"two2"});
+}
+
+} // namespace
+
+class JournalScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bothTestsRecorded();
+    void offWritesNothing();
+};
+
+void JournalScreensTest::bothTestsRecorded()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    ProgramFixture program;
+    JournalSession &journal = JournalSession::instance();
+    journal.resetForTests();
+    journal.setPath(path);
+    const auto cleanup = qScopeGuard([&] { journal.resetForTests(); });
+    const QString name = QStringLiteral("=Сидоров; \"Сид\"");
+    registerPupil(program, name);
+    takeBothTests();
+    if (QTest::currentTestFailed())
+        return;
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const JournalContents read = parseJournal(file.readAll());
+    QCOMPARE(read.malformed, 0);
+    QCOMPARE(read.records.size(), 2);
+    const ResultRecord &first = read.records.at(0);
+    const ResultRecord &second = read.records.at(1);
+    for (const ResultRecord &r : read.records) {
+        QCOMPARE(r.pupil, name);
+        QCOMPARE(r.classNumber, QStringLiteral("12"));
+        QCOMPARE(r.classLetter, QStringLiteral("б"));
+        QVERIFY(qAbs(r.when.secsTo(QDateTime::currentDateTime())) < 600);
+        QVERIFY(!r.computer.isEmpty());
+    }
+    QCOMPARE(first.test, 1);
+    QCOMPARE(first.score, 1);
+    QCOMPARE(first.mark, 2);
+    QCOMPARE(detailsText(first.details), QStringLiteral("В1=1 В2=0 В3=0 В4=0 В5=0 В6=0 В7=0"));
+    QCOMPARE(second.test, 2);
+    QCOMPARE(second.score, 2);
+    QCOMPARE(second.mark, 2);
+    QCOMPARE(second.details.size(), 12);
+    for (const ResultDetail &device : second.details) {
+        const bool paletteDevice = device.item == QStringLiteral("процессор")
+            || device.item == QStringLiteral("оперативка");
+        QVERIFY2(device.right == paletteDevice, qPrintable(device.item));
+    }
+}
+
+void JournalScreensTest::offWritesNothing()
+{
+    QTemporaryDir dir;
+    ProgramFixture program;
+    JournalSession::instance().resetForTests();
+    QVERIFY(!JournalSession::instance().enabled());
+    const QString before = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(dir.path()));
+    registerPupil(program, QStringLiteral("Петров Пётр"));
+    takeBothTests();
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(program.desktop.boxes.isEmpty());
+}
+
+QTEST_MAIN(JournalScreensTest)
+#include "test_journalscreens.moc"

@@ -1,0 +1,270 @@
+// Reading a journal back, the report's figures, and the page in a real browser.
+
+#include "app/journal.h"
+#include "app/report.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QUrl>
+
+namespace {
+
+const QByteArray kHeader = journalHeader();
+
+QByteArray line(const char *pupil, const char *cls, const char *letter, int test, int score,
+                int mark, const QString &details, const char *when = "2026-09-01T08:30:00+03:00")
+{
+    return QStringLiteral("%1;pc;%2;%3;%4;%5;%6;%7;%8\r\n")
+        .arg(QString::fromUtf8(when), csvField(QString::fromUtf8(pupil)), QString::fromUtf8(cls),
+             QString::fromUtf8(letter))
+        .arg(test).arg(score).arg(mark).arg(details)
+        .toUtf8();
+}
+
+const QString kTest1 = QStringLiteral("В1=1 В2=0 В3=1 В4=1 В5=1 В6=1 В7=0");
+const QString kTest2 = QStringLiteral(
+    "клавиатура=1 микрофон=1 трекбол=1 джойстик=1 колонки=1 плоттер=0 хард=1 блюрей=1 "
+    "модем=1 сетевуха=0 процессор=1 оперативка=1");
+
+ResultRecord record(const QString &pupil, const QString &cls, int test, int mark,
+                    const QList<bool> &right, int minute)
+{
+    ResultRecord r;
+    r.when = QDateTime(QDate(2026, 9, 1), QTime(9, minute), QTimeZone(3 * 3600));
+    r.computer = QStringLiteral("pc");
+    r.pupil = pupil;
+    r.classNumber = cls.left(cls.size() - 1);
+    r.classLetter = cls.right(1);
+    r.test = test;
+    r.mark = mark;
+    for (qsizetype i = 0; i < right.size(); ++i)
+        r.details.append({test == 1 ? QStringLiteral("В%1").arg(i + 1) : QStringLiteral("d%1").arg(i),
+                          right.at(i)});
+    r.score = int(right.count(true));
+    return r;
+}
+
+QList<bool> bits(const char *pattern)
+{
+    QList<bool> result;
+    for (const char *c = pattern; *c; ++c)
+        result << (*c == '1');
+    return result;
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parsing_data();
+    void parsing();
+    void figures();
+    void namesAreEscaped();
+    void pageInBrowser();
+};
+
+void ReportTest::parsing_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("pupils");
+    QTest::addColumn<int>("malformed");
+
+    const QByteArray good1 = line("Иванов Иван", "7", "а", 1, 5, 4, kTest1);
+    const QByteArray good2 = line("Петрова; Анна", "7", "а", 2, 10, 4, kTest2);
+    QTest::newRow("good") << kHeader + good1 + good2 << QStringList{"Иванов Иван", "Петрова; Анна"} << 0;
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << 0;
+    QTest::newRow("header only") << kHeader << QStringList{} << 0;
+    QTest::newRow("no header") << good1 << QStringList{"Иванов Иван"} << 0;
+    QTest::newRow("blank lines") << kHeader + "\r\n" + good1 + "\n\r\n" << QStringList{"Иванов Иван"} << 0;
+    QTest::newRow("LF only") << QByteArray(kHeader + good1).replace("\r\n", "\n")
+                             << QStringList{"Иванов Иван"} << 0;
+    QTest::newRow("cut short in the details")
+        << kHeader + good1 + good2.left(good2.size() - 40) << QStringList{"Иванов Иван"} << 1;
+    QTest::newRow("cut short in a quoted name")
+        << kHeader + good1 + QByteArray("2026-09-01T08:30:00+03:00;pc;\"Петро") << QStringList{"Иванов Иван"} << 1;
+    QTest::newRow("cut short mid-line, next record whole")
+        << kHeader + good1.left(30) + "\r\n" + good2 << QStringList{"Петрова; Анна"} << 1;
+    QTest::newRow("too few fields") << kHeader + "2026-09-01T08:30:00+03:00;pc;Иван;7\r\n" + good1
+                                    << QStringList{"Иванов Иван"} << 1;
+    QTest::newRow("hand-edited values")
+        << kHeader + line("Не дата", "7", "а", 1, 5, 4, kTest1, "вчера")
+               + line("Тест три", "7", "а", 3, 5, 4, kTest1)
+               + line("Отметка шесть", "7", "а", 1, 5, 6, kTest1)
+               + line("Баллов много", "7", "а", 1, 9, 5, kTest1)
+               + line("Подробности", "7", "а", 1, 5, 4, QStringLiteral("В1=да"))
+               + line("Мало вопросов", "7", "а", 1, 5, 4, QStringLiteral("В1=1"))
+               + line("", "7", "а", 1, 5, 4, kTest1) + good1
+        << QStringList{"Иванов Иван"} << 7;
+    QTest::newRow("binary garbage") << kHeader + QByteArray("\x00\xff\xfe;;\x01\r\n", 8) + good1
+                                    << QStringList{"Иванов Иван"} << 1;
+
+    // A teacher's own column added in the middle and the columns moved about.
+    QByteArray moved = "\xEF\xBB\xBFОтметка;Фамилия, имя;Комментарий;Дата и время;Компьютер;Класс;"
+                       "Буква класса;Тест;Баллы;Подробности\r\n";
+    moved += QStringLiteral("4;Сидоров Сидор;пересдать;2026-09-01T10:00:00+03:00;pc2;8;в;1;5;%1\r\n")
+                 .arg(kTest1).toUtf8();
+    QTest::newRow("unknown and moved columns") << moved << QStringList{"Сидоров Сидор"} << 0;
+    QByteArray noMark = moved;
+    noMark.replace("Отметка;", "Оценка;");
+    QTest::newRow("a column missing") << noMark << QStringList{} << 1;
+    QTest::newRow("two journals joined") << kHeader + good1 + kHeader + good2
+                                         << QStringList{"Иванов Иван", "Петрова; Анна"} << 0;
+}
+
+// Whole records are read; any line that is not one is counted, never fatal.
+void ReportTest::parsing()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, pupils);
+    QFETCH(int, malformed);
+    const JournalContents contents = parseJournal(data);
+    QStringList read;
+    for (const ResultRecord &r : contents.records)
+        read << r.pupil;
+    QCOMPARE(read, pupils);
+    QCOMPARE(contents.malformed, malformed);
+    QCOMPARE(summariseJournal(contents).malformed, malformed);
+}
+
+void ReportTest::figures()
+{
+    JournalContents contents;
+    // 10а: Anna tried Test 1 twice (3, then 5); Boris once (2). 9б: one pupil.
+    contents.records << record("Борисов Борис", "10а", 1, 2, bits("0110000"), 5)
+                     << record("Анна Аннова", "10а", 1, 5, bits("1111111"), 20)
+                     << record("Анна Аннова", "10а", 1, 3, bits("1010111"), 10)
+                     << record("Анна Аннова", "10а", 2, 4, bits("110"), 30)
+                     << record("Вера Верова", "9б", 2, 3, bits("011"), 1);
+    contents.malformed = 2;
+    const JournalReport report = summariseJournal(contents);
+    QCOMPARE(report.records, 5);
+    QCOMPARE(report.malformed, 2);
+    QCOMPARE(report.classes.size(), 2);
+    QCOMPARE(report.classes.at(0).name, QStringLiteral("9б")); // 9 before 10
+    const ClassSummary &c = report.classes.at(1);
+    QCOMPARE(c.pupils.size(), 2);
+    const PupilSummary &anna = c.pupils.at(0);
+    QCOMPARE(anna.name, QStringLiteral("Анна Аннова"));
+    QCOMPARE(anna.tests[0].attempts, 2);
+    QCOMPARE(anna.tests[0].latest, 5); // by time, not by the order of the lines
+    QCOMPARE(anna.tests[0].best, 5);
+    QCOMPARE(anna.tests[1].latest, 4);
+    QCOMPARE(c.pupils.at(1).tests[1].attempts, 0);
+    QCOMPARE(c.average[0], 3.5);
+    QCOMPARE(c.average[1], 4.0);
+    // Shares from each pupil's latest attempt, the hardest first.
+    const QList<ItemShare> &questions = c.shares[0];
+    QCOMPARE(questions.size(), 7);
+    QCOMPARE(questions.front().right, 1);
+    QCOMPARE(questions.front().pupils, 2);
+    QCOMPARE(questions.front().item, QStringLiteral("В1"));
+    QCOMPARE(questions.front().label, QStringLiteral("Вопрос 1"));
+    QCOMPARE(questions.back().right, 2);
+    for (qsizetype i = 1; i < questions.size(); ++i)
+        QVERIFY(questions.at(i - 1).right <= questions.at(i).right);
+}
+
+void ReportTest::namesAreEscaped()
+{
+    JournalContents contents;
+    contents.records << record("<script>alert(1)</script> & \"Ко\"", "7<b>", 1, 3, bits("1111000"), 1);
+    const QString html = reportHtml(summariseJournal(contents), QStringLiteral("j<1>.csv"),
+                                    QDateTime::currentDateTime());
+    QVERIFY(!html.contains(QStringLiteral("<script")));
+    QVERIFY(!html.contains(QStringLiteral("<b>")));
+    QVERIFY(html.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;Ко&quot;")));
+    QVERIFY(html.contains(QStringLiteral("j&lt;1&gt;.csv")));
+    QVERIFY(!html.contains(QStringLiteral("src=")));
+    QVERIFY(!html.contains(QStringLiteral("href=")));
+}
+
+// The program writes the page from the command line without a window; a real
+// browser renders it with every pupil, and its picture is kept.
+void ReportTest::pageInBrowser()
+{
+    const QString chromium = QStringLiteral(CHROMIUM);
+    if (chromium.isEmpty() || chromium.endsWith(QLatin1String("NOTFOUND")))
+        QFAIL("chromium is not installed (Debian package chromium)");
+    QTemporaryDir dir;
+    const QString journal = dir.filePath(QStringLiteral("9 класс.csv"));
+    const QString page = dir.filePath(QStringLiteral("report.html"));
+    QStringList pupils;
+    QByteArray data = kHeader;
+    const char *const classes[][2] = {{"7", "а"}, {"7", "б"}, {"10", "а"}};
+    for (int i = 0; i < 18; ++i) {
+        const QString name = i == 4 ? QStringLiteral("<b>Хакеров</b> & Ко")
+                                    : QStringLiteral("Ученик %1 Фамилия").arg(i + 1, 2, 10, QLatin1Char('0'));
+        pupils << name;
+        const auto *cls = classes[i % 3];
+        QString d1, d2;
+        for (int q = 1; q <= 7; ++q)
+            d1 += QStringLiteral("В%1=%2 ").arg(q).arg((i * 5 + q * 3) % 7 < q ? 1 : 0);
+        data += line(name.toUtf8().constData(), cls[0], cls[1], 1, 4, 3, d1.trimmed());
+        data += line(name.toUtf8().constData(), cls[0], cls[1], 2, 9, 4, kTest2);
+    }
+    data += "обрывок строки\r\n";
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")); // no window can open
+    env.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(PROGRAM), {QStringLiteral("--report"), journal, page});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()),
+             QStringLiteral("Отчёт записан: %1\n").arg(page));
+
+    const auto browse = [&](const QStringList &extra, QByteArray *out) {
+        QProcess browser;
+        browser.start(chromium, QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                                            QStringLiteral("--disable-gpu"),
+                                            QStringLiteral("--no-first-run"),
+                                            QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile"))}
+                                     + extra + QStringList{QUrl::fromLocalFile(page).toString()});
+        const bool done = browser.waitForFinished(120000);
+        if (out)
+            *out = browser.readAllStandardOutput();
+        return done && browser.exitCode() == 0;
+    };
+    QByteArray dom;
+    QVERIFY(browse({QStringLiteral("--dump-dom")}, &dom));
+    const QString rendered = QString::fromUtf8(dom);
+    for (const QString &pupil : pupils)
+        QVERIFY2(rendered.contains(pupil.toHtmlEscaped()), qPrintable(pupil));
+    QVERIFY(rendered.contains(QStringLiteral("<span id=\"malformed\">1</span>")));
+    QVERIFY(rendered.contains(QStringLiteral("Класс 10а")));
+    QCOMPARE(rendered.count(QStringLiteral("<svg")), 6);
+
+    const QString shot = QStringLiteral(REPORT_SHOT);
+    QFile::remove(shot);
+    QVERIFY(browse({QStringLiteral("--screenshot=") + shot, QStringLiteral("--window-size=900,1300"),
+                    QStringLiteral("--hide-scrollbars")},
+                   nullptr));
+    const QImage image(shot);
+    QCOMPARE(image.size(), QSize(900, 1300));
+    // Drawn: text and coloured bars, not a blank page.
+    int dark = 0, bars = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            dark += c.lightness() < 80;
+            bars += c.hsvSaturation() > 150;
+        }
+    QVERIFY2(dark > 2000, qPrintable(QString::number(dark)));
+    QVERIFY2(bars > 2000, qPrintable(QString::number(bars)));
+}
+
+QTEST_MAIN(ReportTest)
+#include "test_report.moc"
