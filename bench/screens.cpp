@@ -1,7 +1,8 @@
 // Opens every screen through the registry with the navigation step, as a pupil
 // does: the time of each screen's first showing (its creation included) and of
 // a later showing, each until the screen has been drawn, then the peak memory
-// with every screen alive.
+// with every screen alive. Screen names given as arguments limit it to those
+// screens (to profile one: valgrind --tool=callgrind bench-screens test1).
 
 #include "benchsupport.h"
 
@@ -62,7 +63,12 @@ int main(int argc, char *argv[])
                 "later shown", "later drawn");
     double worstFirst = 0;
     double worstLater = 0;
-    for (const QString &name : ScreenRegistry::names()) {
+    const QStringList chosen = app.arguments().size() > 1 ? app.arguments().mid(1) : ScreenRegistry::names();
+    for (const QString &name : chosen) {
+        if (!ScreenRegistry::knows(name)) {
+            std::fprintf(stderr, "screens: no screen is named %s\n", qPrintable(name));
+            return 1;
+        }
         const Showing first = showTimed(name);
         navigate(ScreenRegistry::instance().existing(name), QStringLiteral("f1"));
         QCoreApplication::processEvents();

@@ -13,6 +13,21 @@ namespace toolkit {
 namespace {
 constexpr const char *kComicSubstitute = "Comic Relief";
 constexpr const char *kSansSubstitute = "PT Sans";
+
+// The bold faces are added to the font database only when a font asks for
+// them: every face added costs start-up time, and most runs never need one.
+void registerBoldFace(const char *layoutFamily)
+{
+    static bool comic = false;
+    static bool sans = false;
+    const bool isSans = std::strcmp(layoutFamily, "MS Sans Serif") == 0;
+    bool &registered = isSans ? sans : comic;
+    if (registered)
+        return;
+    registered = true;
+    QFontDatabase::addApplicationFont(QString::fromLatin1(
+        isSans ? ":/fonts/PTSans_700Bold.ttf" : ":/fonts/ComicRelief_700Bold.ttf"));
+}
 } // namespace
 
 void registerEmbeddedFonts()
@@ -21,8 +36,7 @@ void registerEmbeddedFonts()
     if (registered)
         return;
     registered = true;
-    for (const char *file : {":/fonts/ComicRelief_400Regular.ttf", ":/fonts/ComicRelief_700Bold.ttf",
-                             ":/fonts/PTSans_400Regular.ttf", ":/fonts/PTSans_700Bold.ttf"})
+    for (const char *file : {":/fonts/ComicRelief_400Regular.ttf", ":/fonts/PTSans_400Regular.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
@@ -54,7 +68,10 @@ QFont makeFont(const FontDesc &desc)
         pixels = int(std::floor(exact));
     pixels = std::max(1, pixels);
     font.setPixelSize(pixels);
-    font.setBold(desc.bold);
+    if (desc.bold) {
+        registerBoldFace(desc.family);
+        font.setBold(true);
+    }
     font.setStyleStrategy(QFont::PreferAntialias);
     // Comic Relief shares Comic Sans MS's design widths, but unhinted they run
     // about 1 % wider than the hinted glyphs the layouts were drawn with, so

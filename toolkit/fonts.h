@@ -19,8 +19,9 @@ inline constexpr FontDesc kComic18{"Comic Sans MS", 18};
 inline constexpr FontDesc kSansSerif12{"MS Sans Serif", 12};
 inline constexpr FontDesc kSansSerif975{"MS Sans Serif", 9.75};
 
-// Adds the embedded fonts to the font database and maps the layouts' family
-// names onto them. Idempotent; call before the first screen is built.
+// Adds the embedded regular faces to the font database and maps the layouts'
+// family names onto them; makeFont adds a bold face the first time one is
+// asked for. Idempotent; call before the first screen is built.
 void registerEmbeddedFonts();
 
 // The embedded family that stands in for a layout's family name.

@@ -1,5 +1,6 @@
 #include "toolkit/formpicture.h"
 
+#include "toolkit/pictures.h"
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
@@ -7,9 +8,59 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <list>
+
 namespace toolkit {
 
 namespace {
+
+// Pictures hidden lately leave their drawn pixels here, within a small budget,
+// so that going back to a screen just left does not decode its pictures again.
+// The oldest go first; no hidden screen holds pixels beyond the budget.
+struct RecentPicture {
+    QString asset;
+    bool stretch = false;
+    QSize size; // the drawn size of a stretched picture
+    qreal ratio = 1;
+    QPixmap pixels;
+};
+
+constexpr qint64 kRecentBudget = 2 * 1024 * 1024;
+
+std::list<RecentPicture> &recentPictures()
+{
+    static std::list<RecentPicture> pictures;
+    return pictures;
+}
+
+qint64 bytesOf(const QPixmap &pixmap)
+{
+    return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+}
+
+void keepRecent(RecentPicture picture)
+{
+    std::list<RecentPicture> &pictures = recentPictures();
+    pictures.push_front(std::move(picture));
+    qint64 total = 0;
+    for (auto it = pictures.begin(); it != pictures.end();) {
+        total += bytesOf(it->pixels);
+        it = total > kRecentBudget ? pictures.erase(it) : std::next(it);
+    }
+}
+
+QPixmap takeRecent(const QString &asset, bool stretch, QSize size, qreal ratio)
+{
+    std::list<RecentPicture> &pictures = recentPictures();
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        if (it->asset == asset && it->stretch == stretch && it->size == size && it->ratio == ratio) {
+            QPixmap pixels = std::move(it->pixels);
+            pictures.erase(it);
+            return pixels;
+        }
+    }
+    return {};
+}
 
 // The drag feedback: the outline of the dragged picture's rectangle.
 class DragOutline final : public QWidget {
@@ -40,12 +91,17 @@ FormPicture::FormPicture(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void FormPicture::setPicture(const QPixmap &pixmap, bool stretch)
+void FormPicture::setPicture(const QString &asset, bool stretch)
 {
-    m_pixmap = pixmap;
+    m_asset = asset;
     m_stretch = stretch;
-    m_scaled = QPixmap();
+    m_drawn = QPixmap();
     update();
+}
+
+QPixmap FormPicture::pixmap() const
+{
+    return m_asset.isEmpty() ? QPixmap() : loadPicture(m_asset, devicePixelRatioF());
 }
 
 void FormPicture::setLeft(float left)
@@ -84,29 +140,60 @@ void FormPicture::applyGeometry()
 
 void FormPicture::resizeEvent(QResizeEvent *)
 {
-    m_scaled = QPixmap();
+    if (m_stretch)
+        m_drawn = QPixmap();
+}
+
+// The pixels go to the recently hidden pictures; past their budget they are
+// decoded again at the next showing, from the compressed picture that stays in
+// the resources.
+void FormPicture::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_drawn.isNull())
+        return;
+    keepRecent({m_asset, m_stretch, m_stretch ? m_drawn.size() : QSize(), m_drawnRatio, m_drawn});
+    m_drawn = QPixmap();
+}
+
+void FormPicture::forgetRecentPictures()
+{
+    recentPictures().clear();
 }
 
 void FormPicture::paintEvent(QPaintEvent *)
 {
-    if (m_pixmap.isNull())
+    if (m_asset.isEmpty())
+        return;
+    // Decoded once per showing, at the density the picture is drawn at; a
+    // stretched picture keeps only its scaled copy.
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * ratio).toSize();
+    if (m_drawn.isNull()) {
+        m_drawn = takeRecent(m_asset, m_stretch, m_stretch ? target : QSize(), ratio);
+        m_drawnRatio = ratio;
+    }
+    if (m_drawn.isNull() || m_drawnRatio != ratio || (m_stretch && m_drawn.size() != target)) {
+        m_drawnRatio = ratio;
+        const QPixmap decoded = loadPicture(m_asset, ratio);
+        if (m_stretch && !decoded.isNull()) {
+            m_drawn = decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_drawn.setDevicePixelRatio(ratio);
+        } else {
+            m_drawn = decoded;
+        }
+    }
+    if (m_drawn.isNull())
         return;
     QPainter painter(this);
-    if (!m_stretch && zoom() == 1.0) {
-        painter.drawPixmap(0, 0, m_pixmap);
+    if (!m_stretch && zoom() != 1.0) {
+        // At natural size a picture grows and shrinks with the interface.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF(0, 0), m_drawn.deviceIndependentSize() * zoom()), m_drawn,
+                           QRectF(m_drawn.rect()));
         return;
     }
-    // Scale once per size, at the density the picture is drawn at; at natural
-    // size a picture grows and shrinks with the interface.
-    const qreal ratio = devicePixelRatioF();
-    const QSizeF drawn = m_stretch ? QSizeF(size())
-                                   : QSizeF(m_pixmap.size()) / m_pixmap.devicePixelRatio() * zoom();
-    const QSize target = (drawn * ratio).toSize();
-    if (m_scaled.isNull() || m_scaled.size() != target) {
-        m_scaled = m_pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_scaled.setDevicePixelRatio(ratio);
-    }
-    painter.drawPixmap(0, 0, m_scaled);
+    painter.drawPixmap(0, 0, m_drawn);
 }
 
 void FormPicture::mousePressEvent(QMouseEvent *event)

@@ -7,7 +7,10 @@
 namespace toolkit {
 
 // A picture control: shows a picture stretched to its rectangle or at natural
-// size, and keeps its Left and Top as single-precision twips, as the layouts
+// size. It holds decoded pixels only while it is shown, at the size it draws
+// them (its own size times its device pixel ratio when stretched), and lets go
+// of them when hidden: a few recently hidden pictures, within a small budget,
+// are kept for a quick return. It keeps its Left and Top as single-precision twips, as the layouts
 // do; the widget's geometry follows them. It can be dragged manually: a drag
 // begun in the mouse-down handler shows an outline of the picture's rectangle
 // that follows the pointer until the button is released.
@@ -16,9 +19,18 @@ class FormPicture : public QWidget {
 public:
     explicit FormPicture(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &pixmap, bool stretch);
+    // The picture of that resource file (see loadPicture).
+    void setPicture(const QString &asset, bool stretch);
+    QString asset() const { return m_asset; }
     bool stretched() const { return m_stretch; }
-    QPixmap pixmap() const { return m_pixmap; }
+    // The picture as decoded, at its natural size (the "@2x" render on a
+    // high-density screen); decoded afresh for the caller.
+    QPixmap pixmap() const;
+    // Whether decoded pixels are held now (only between painting and hiding).
+    bool holdsPixels() const { return !m_drawn.isNull(); }
+    // Drops the pixels that hidden pictures left for a quick return (see
+    // hideEvent), so that every picture shown next is decoded afresh.
+    static void forgetRecentPictures();
 
     float left() const { return m_left; }
     float top() const { return m_top; }
@@ -44,6 +56,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -53,8 +66,9 @@ private:
     void moveOutline(const QPointF &globalPos);
     void endDrag(const QPointF &globalPos);
 
-    QPixmap m_pixmap;
-    QPixmap m_scaled;
+    QString m_asset;
+    QPixmap m_drawn; // what paintEvent draws, while shown
+    qreal m_drawnRatio = 0; // the device pixel ratio m_drawn was made for
     bool m_stretch = false;
     float m_left = 0;
     float m_top = 0;

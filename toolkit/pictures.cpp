@@ -3,8 +3,7 @@
 #include "toolkit/zoom.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QHash>
+#include <QImageReader>
 
 namespace toolkit {
 
@@ -13,28 +12,25 @@ QString pictureResourcePath(const QString &asset)
     return QStringLiteral(":/pictures/") + asset;
 }
 
-QPixmap loadPicture(const QString &asset)
+QPixmap loadPicture(const QString &asset, qreal ratio)
 {
-    static QHash<QString, QPixmap> cache;
-    // Above one device pixel per layout pixel the double render is drawn.
-    const bool dense = qApp->devicePixelRatio() * zoom() > 1.0;
-    const QString key = dense ? asset + QStringLiteral("@2x") : asset;
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    // QPixmap loads exactly the file it is named, so the high-density render is
-    // chosen here; its "@2x" name makes the reader mark it with ratio 2.
+    // The reader loads exactly the file it is named, so the high-density render
+    // is chosen here; its "@2x" name makes the reader mark it with ratio 2.
     const QString path = pictureResourcePath(asset);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     QString chosen = path;
-    if (dense) {
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    // Above one device pixel per layout pixel the double render is drawn.
+    if (ratio * zoom() > 1.0) {
         const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
         if (QFile::exists(doubled))
             chosen = doubled;
     }
-    QPixmap pixmap(chosen);
-    cache.insert(key, pixmap);
-    return pixmap;
+    // Only the decoder of the format the suffix names: a reader left to detect
+    // the format loads every image plugin in turn to ask it. And no
+    // QPixmap::load, which would keep a copy in the global pixmap cache.
+    QImageReader reader(chosen, path.mid(dot + 1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace toolkit

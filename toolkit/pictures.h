@@ -5,10 +5,11 @@
 
 namespace toolkit {
 
-// The picture of a resource file (":/pictures/NAME"), decoded once per run and
-// shared by every control that shows it. On high-density screens the "@2x"
-// render is picked when the resources hold one.
-QPixmap loadPicture(const QString &asset);
+// The picture of a resource file (":/pictures/NAME"), decoded afresh on every
+// call: nothing is kept, the compressed bytes stay in the binary's resources.
+// Where `ratio` (the device pixel ratio it is drawn at) is above 1 the "@2x"
+// render is picked when the resources hold one; it comes marked with ratio 2.
+QPixmap loadPicture(const QString &asset, qreal ratio);
 
 QString pictureResourcePath(const QString &asset);
 

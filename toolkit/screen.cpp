@@ -4,7 +4,6 @@
 #include "toolkit/formline.h"
 #include "toolkit/formoption.h"
 #include "toolkit/formpicture.h"
-#include "toolkit/pictures.h"
 #include "toolkit/zoom.h"
 
 #include <QBackingStore>
@@ -211,7 +210,7 @@ QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
     case ControlKind::Picture: {
         auto *pic = new FormPicture(parent);
         if (desc.picture.asset)
-            pic->setPicture(loadPicture(QString::fromUtf8(desc.picture.asset)), desc.picture.stretch);
+            pic->setPicture(QString::fromUtf8(desc.picture.asset), desc.picture.stretch);
         pic->setTag(desc.tag);
         if (desc.picture.accessibleName)
             pic->setAccessibleName(QString::fromUtf8(desc.picture.accessibleName));
