@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <optional>
+
 namespace {
 
 const QString kProgram = QStringLiteral("computer-architecture");
@@ -135,6 +137,20 @@ private:
     QList<QCommandLineOption> m_shown;
 };
 
+// "fit", or a percentage from 50 to 300 ("150", "87.5", "150%"), as a factor.
+std::optional<double> zoomFactor(QString value)
+{
+    if (value.compare(QLatin1String("fit"), Qt::CaseInsensitive) == 0)
+        return kZoomFit;
+    if (value.endsWith(QLatin1Char('%')))
+        value.chop(1);
+    bool ok = false;
+    const double percent = value.toDouble(&ok);
+    if (!ok || !(percent >= 50.0 && percent <= 300.0))
+        return std::nullopt;
+    return percent / 100.0;
+}
+
 } // namespace
 
 bool russianMessages()
@@ -171,6 +187,15 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         "--report JOURNAL OUT.html: записать отчёт по журналу в одну страницу HTML "
         "и выйти, не открывая окна.",
         "JOURNAL", "JOURNAL");
+    const QCommandLineOption zoom = options.add(
+        {QStringLiteral("zoom")},
+        "Size of the windows in percent, 50 to 300 (a projector, a whiteboard), or fit: as large "
+        "as the screen allows. Without it the windows keep their size, smaller only where the "
+        "screen is too small for them.",
+        "Размер окон в процентах, от 50 до 300 (для проектора или интерактивной доски), или fit: "
+        "во весь экран. Без этого параметра окна сохраняют свой размер и уменьшаются, только "
+        "если не помещаются на экране.",
+        "percent|fit", "проценты|fit");
 
     QCommandLineParser &parser = options.parser();
     if (!parser.parse(arguments)) {
@@ -209,6 +234,21 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         }
         result.reportJournal = parser.value(report);
         result.reportOut = parser.positionalArguments().front();
+    }
+    if (parser.isSet(zoom)) {
+        const QString value = parser.value(zoom).trimmed();
+        const std::optional<double> factor = zoomFactor(value);
+        if (!factor) {
+            result.run = false;
+            result.exitCode = 2;
+            result.errors = kProgram + QStringLiteral(": ")
+                + tr(russian, "--zoom takes a percentage from 50 to 300 or fit, not \"%1\"",
+                     "--zoom принимает масштаб в процентах от 50 до 300 или fit, а не «%1»")
+                      .arg(value)
+                + QLatin1Char('\n');
+            return result;
+        }
+        result.zoom = *factor;
     }
     return result;
 }

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
+inline constexpr double kZoomFit = std::numeric_limits<double>::infinity();
+
 // What the command line asks of the program. It is read before the window
 // system is touched, so --help, --version and a refused option never open a
 // window (and work without a display).
@@ -17,6 +21,10 @@ struct CommandLine {
     QString journal;       // --journal PATH: the teacher's journal of results
     QString reportJournal; // --report JOURNAL OUT.html: write the report and exit
     QString reportOut;
+
+    // --zoom: the size asked for, 1 for the layouts' own (the default), still
+    // reduced where the windows would not fit; kZoomFit for the largest that fits.
+    double zoom = 1.0;
 };
 
 // Whether messages are in Russian: LC_ALL, LC_MESSAGES or LANG names a Russian locale.

@@ -1,7 +1,10 @@
 #include "toolkit/fonts.h"
 
+#include "toolkit/zoom.h"
+
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -54,7 +57,17 @@ int pointsToPixels(double pt)
 QFont makeFont(const FontDesc &desc)
 {
     QFont font(embeddedFamily(desc.family));
-    font.setPixelSize(pointsToPixels(desc.pt));
+    // Glyphs come in whole pixel sizes. At a zoom between two of them the
+    // glyphs take the nearer size and their spacing makes up the difference,
+    // so each line is as long as at 100 % times the zoom and wraps at the same
+    // word. Lines stack at the glyphs' height: rounded up by more than 2 %,
+    // a long paragraph would outgrow its label, so the size below is taken then.
+    const double exact = pointsToPixels(desc.pt) * zoom();
+    int pixels = int(std::lround(exact));
+    if (pixels > exact * 1.02)
+        pixels = int(std::floor(exact));
+    pixels = std::max(1, pixels);
+    font.setPixelSize(pixels);
     if (desc.bold) {
         registerBoldFace(desc.family);
         font.setBold(true);
@@ -63,8 +76,15 @@ QFont makeFont(const FontDesc &desc)
     // Comic Relief shares Comic Sans MS's design widths, but unhinted they run
     // about 1 % wider than the hinted glyphs the layouts were drawn with, so
     // texts that fill their labels would wrap one word early.
-    if (std::strcmp(desc.family, "MS Sans Serif") != 0)
-        font.setLetterSpacing(QFont::PercentageSpacing, 99.0);
+    double spacing = (std::strcmp(desc.family, "MS Sans Serif") != 0 ? 99.0 : 100.0) * exact / pixels;
+    // Zoomed, texts come out up to 0.2 % narrower than the zoom makes them (the
+    // glyphs' advances do not grow quite in step with their size), and some
+    // lines fill their labels to within a pixel at 100 %: a tenth of a percent
+    // more spacing keeps every line breaking at the word it breaks at 100 %.
+    if (zoom() != 1.0)
+        spacing *= 1.001;
+    if (spacing != 100.0)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
     return font;
 }
 

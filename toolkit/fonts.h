@@ -30,6 +30,7 @@ QString embeddedFamily(const char *layoutFamily);
 // Sizes are points at 96 dpi whatever the screen reports: 14.25 pt is 19 px.
 int pointsToPixels(double pt);
 
+// The layout's font at the interface's zoom.
 QFont makeFont(const FontDesc &desc);
 
 } // namespace toolkit

@@ -4,6 +4,7 @@
 #include "toolkit/pictures.h"
 #include "toolkit/qtcompat.h"
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -206,6 +207,13 @@ void FormPicture::paintPicture(QPainter &painter)
     }
     if (m_drawn.isNull())
         return;
+    if (!m_stretch && zoom() != 1.0) {
+        // At natural size a picture grows and shrinks with the interface.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF(0, 0), deviceIndependentSize(m_drawn) * zoom()), m_drawn,
+                           QRectF(m_drawn.rect()));
+        return;
+    }
     painter.drawPixmap(0, 0, m_drawn);
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/pictures.h"
 
+#include "toolkit/zoom.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -17,7 +19,8 @@ QPixmap loadPicture(const QString &asset, qreal ratio)
     const QString path = pictureResourcePath(asset);
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     QString chosen = path;
-    if (ratio > 1.0) {
+    // Above one device pixel per layout pixel the double render is drawn.
+    if (ratio * zoom() > 1.0) {
         const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
         if (QFile::exists(doubled))
             chosen = doubled;

@@ -5,6 +5,7 @@
 #include "toolkit/formline.h"
 #include "toolkit/formoption.h"
 #include "toolkit/formpicture.h"
+#include "toolkit/zoom.h"
 
 #include <QBackingStore>
 #include <QCheckBox>
@@ -52,6 +53,17 @@ bool takesFocus(const ControlDesc &desc)
 bool drawnOnSurface(ControlKind kind)
 {
     return kind == ControlKind::Label || kind == ControlKind::Picture || kind == ControlKind::Line;
+}
+
+// Zoomed, a label's width is rounded to whole pixels; its text is spaced by
+// the same ratio, so that it wraps at the same words as at 100 %.
+void fitSpacingToWidth(QFont &font, const ControlRect &rect)
+{
+    const double exact = rect.width * zoom() / kTwipsPerPixel;
+    if (zoom() == 1.0 || exact <= 0)
+        return;
+    const double spacing = font.letterSpacingType() == QFont::PercentageSpacing ? font.letterSpacing() : 100.0;
+    font.setLetterSpacing(QFont::PercentageSpacing, spacing * twipsToPixels(rect.width) / exact);
 }
 
 void applyColours(QWidget *widget, const ControlDesc &desc, QPalette::ColorRole backgroundRole)
@@ -146,7 +158,9 @@ void Screen::build()
 QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
 {
     const QString text = QString::fromUtf8(desc.text);
-    const QFont font = makeFont(desc.font);
+    QFont font = makeFont(desc.font);
+    if (desc.kind == ControlKind::Label)
+        fitSpacingToWidth(font, desc.rect);
     QWidget *widget = nullptr;
 
     switch (desc.kind) {
@@ -274,14 +288,16 @@ void Screen::placeOnFirstShow()
 {
     if (!m_layout.window.centred)
         return;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
         return;
-    const QRect available = screen->availableGeometry();
-    QRect frame(QPoint(0, 0), size());
+    // The window with its frame (the title bar included) is centred on the
+    // screen's area without the panels; where it is larger, its top left stays
+    // on the screen.
+    const QRect available = shownOn->availableGeometry();
+    QRect frame(QPoint(0, 0), size() + kFrameAllowance);
     frame.moveCenter(available.center());
-    move(frame.topLeft().x() < available.left() ? available.left() : frame.left(),
-         frame.top() < available.top() ? available.top() : frame.top());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 void Screen::showEvent(QShowEvent *event)

@@ -9,14 +9,19 @@ namespace toolkit {
 // Layouts are measured in twips: 1/1440 inch, so 15 twips make one pixel at 96 dpi.
 inline constexpr int kTwipsPerPixel = 15;
 
+// The interface's zoom (toolkit/zoom.h): how many pixels a layout's pixel
+// becomes. At 1 every screen is drawn at exactly the size its layout gives.
+double zoom();
+
 inline int twipsToPixels(double twips)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips * zoom() / kTwipsPerPixel));
 }
 
-inline constexpr double pixelsToTwips(double pixels)
+// Pixels back to twips as a real number, so no precision is lost at any zoom.
+inline double pixelsToTwips(double pixels)
 {
-    return pixels * kTwipsPerPixel;
+    return pixels * kTwipsPerPixel / zoom();
 }
 
 // Left, Top, Width, Height of a control in twips; lines use the same four

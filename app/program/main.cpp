@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    chooseZoom(commandLine.zoom);
     prepareApplication(app);
     startProgram();
     JournalSession &journal = JournalSession::instance();

@@ -6,6 +6,7 @@
 #include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
 #include "toolkit/screen.h"
+#include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -101,6 +102,11 @@ void prepareApplication(QApplication &app)
     // confirmation, which the close box of every screen runs as well.
     app.setQuitOnLastWindowClosed(false);
     toolkit::Screen::setCloseBoxHandler([](toolkit::Screen *) { exitConfirmation(); });
+}
+
+void chooseZoom(double wanted)
+{
+    toolkit::fitZoomToScreen(wanted, ScreenRegistry::largestClientTwips());
 }
 
 void startProgram()

@@ -5,16 +5,19 @@
 
 #include "app/screenregistry.h"
 #include "toolkit/screen.h"
+#include "toolkit/zoom.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
-// Up to this many pixels may be clipped from a line's edges: the lowest rows of
-// a line's descent and a glyph's side bearing hold no ink in this font.
+// Up to this many pixels (at 100 %; they grow with the zoom, as the glyphs do)
+// may be clipped from a line's edges: the lowest rows of a line's descent and a
+// glyph's side bearing hold no ink in this font.
 constexpr int kSlack = 2;
 
 class LabelsFitTest : public QObject {
@@ -45,6 +48,9 @@ void LabelsFitTest::labelTextIsWhole()
     QFETCH(QString, label);
 
     ProgramFixture program;
+    // Zoomed, the window's size and the label's place are rounded to whole
+    // pixels: one more pixel at its edges.
+    const double slack = kSlack * std::max(1.0, toolkit::zoom()) + (toolkit::zoom() == 1.0 ? 0 : 1);
     const toolkit::Screen *window = program.screen(screen);
     QLabel *text = window->label(label);
     QVERIFY(text);
@@ -55,7 +61,7 @@ void LabelsFitTest::labelTextIsWhole()
     text->setText(content);
 
     const QRect inWindow = QRect(text->mapTo(window, QPoint(0, 0)), text->size()) & window->rect();
-    QVERIFY2(wrappedTextHeight(text) <= inWindow.bottom() - text->mapTo(window, QPoint(0, 0)).y() + 1 + kSlack,
+    QVERIFY2(wrappedTextHeight(text) <= inWindow.bottom() - text->mapTo(window, QPoint(0, 0)).y() + 1 + slack,
              qPrintable(QString("needs %1 px, shows %2").arg(wrappedTextHeight(text)).arg(inWindow.height())));
 
     // Each line, placed as the label aligns it, lies within the window's width.
@@ -70,7 +76,7 @@ void LabelsFitTest::labelTextIsWhole()
             line.setLineWidth(text->width());
             const qreal width = line.naturalTextWidth();
             const qreal start = left + ((text->alignment() & Qt::AlignHCenter) ? (text->width() - width) / 2 : 0);
-            QVERIFY2(start >= -kSlack && start + width <= window->width() + kSlack,
+            QVERIFY2(start >= -slack && start + width <= window->width() + slack,
                      qPrintable(QString("line \"%1\" spans %2..%3 of %4 px")
                                     .arg(paragraph.mid(line.textStart(), line.textLength()))
                                     .arg(start).arg(start + width).arg(window->width())));
@@ -133,7 +139,8 @@ void LabelsFitTest::exponentFollowsItsUnit()
     // Just before the exponent: the bold digit starts at its label's left
     // edge, and a gap of more than a few pixels reads as a stray figure.
     const qreal gap = power->x() - unitRight;
-    QVERIFY2(gap >= -1 && gap <= 4,
+    const double zoom = toolkit::zoom();
+    QVERIFY2(gap >= -1 * zoom && gap <= 4 * zoom,
              qPrintable(QString("\"%1\" ends at %2 px, the exponent starts at %3 px")
                             .arg(lineText).arg(unitRight).arg(power->x())));
     // Raised: the exponent's middle lies in the upper half of the unit's line.

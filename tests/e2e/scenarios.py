@@ -11,6 +11,7 @@ import csv
 import io
 import os
 import shlex
+import subprocess
 import sys
 import tempfile
 
@@ -41,7 +42,7 @@ BLACK = (0, 0, 0)
 
 
 def check_size(window, width, height):
-    check(window.size_twips() == (width, height),
+    check(window.has_size(width, height),
           "%r: client area %s twips, expected %s" % (window.name, window.size_twips(),
                                                      (width, height)))
 
@@ -210,6 +211,17 @@ def rank(d, test1, row, value):
     d.click(test1, *frame_point(frame, (T1_RANK_X[value - 1], 600, 495, 195), dx=90))
 
 
+def answer_all_right(d, test1):
+    d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[4]))
+    for question, captions in T1_KEY.items():
+        for caption in captions:
+            tick(d, test1, question, caption)
+    # A box that the key does not read costs nothing.
+    tick(d, test1, 2, "Дискета")
+    for row, value in T1_ORDER.items():
+        rank(d, test1, row, value)
+
+
 def result_screen(d, title, layouts):
     """Waits for a result screen and tells which one it is by where its two buttons
     are; checks that the name and the score are drawn. A title of None takes any
@@ -217,7 +229,7 @@ def result_screen(d, title, layouts):
     def shown():
         windows = d.windows()
         if len(windows) == 1 and (title is None or windows[0].name == title) \
-                and windows[0].size_twips() in [layout[0] for layout in layouts.values()]:
+                and any(windows[0].has_size(*layout[0]) for layout in layouts.values()):
             return windows[0]
         return None
     screen = d.wait_for(shown, "a result screen titled %r" % title)
@@ -227,10 +239,11 @@ def result_screen(d, title, layouts):
     green = [b for b in shot.boxes_of(MAIN_PAGE_GREEN) if b[2] > 80 and b[3] > 35]
     check(len(red) == 1 and len(green) == 1,
           "result screen buttons not found: red %s green %s" % (red, green))
-    found = (screen.size_twips(), red[0][0] * 15, red[0][1] * 15, green[0][0] * 15,
-             green[0][1] * 15)
+    twips = 15 / screen.zoom
+    found = (screen.size_twips(), red[0][0] * twips, red[0][1] * twips, green[0][0] * twips,
+             green[0][1] * twips)
     names = [name for name, layout in layouts.items()
-             if layout[0] == screen.size_twips()
+             if screen.has_size(*layout[0])
              and all(abs(a - b) <= 45 for a, b in zip(layout[1:], found[1:]))]
     check(len(names) == 1, "unknown result screen %s" % (found,))
     return screen, shot, names[0]
@@ -251,9 +264,9 @@ TEST2_RESULTS = {
 }
 
 
-def text_drawn(shot, rect):
+def text_drawn(shot, rect, zoom=1.0):
     """Whether white text is drawn in a label's rectangle of a black result screen."""
-    left, top, width, height = (round(v / 15) for v in rect)
+    left, top, width, height = (round(v * zoom / 15) for v in rect)
     return shot.crop(left, top, width, height).count_not(BLACK, tolerance=120) > 15
 
 
@@ -265,14 +278,7 @@ def scenario_test1(program):
         test1 = d.wait_window("Тест 1")
         check_size(test1, 17430, 12765)
         fresh = d.settled_screenshot(test1)
-        d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[4]))
-        for question, captions in T1_KEY.items():
-            for caption in captions:
-                tick(d, test1, question, caption)
-        # A box that the key does not read costs nothing.
-        tick(d, test1, 2, "Дискета")
-        for row, value in T1_ORDER.items():
-            rank(d, test1, row, value)
+        answer_all_right(d, test1)
         answered = d.settled_screenshot(test1)
         check(answered.data != fresh.data, "the answers changed nothing on the screen")
         d.click_rect(test1, T1_RESULT)
@@ -321,6 +327,14 @@ def centre(rect):
     return (rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
 
 
+def place_all_right(d, board):
+    for name, drop in T2_DROPS:
+        before = d.settled_screenshot(board)
+        d.drag(board, centre(T2_HOME[name]), drop)
+        after = d.settled_screenshot(board)
+        check(after.data != before.data, "dropping %s changed nothing" % name)
+
+
 def scenario_test2(program):
     with Desktop(program) as d:
         d.launch()
@@ -336,11 +350,7 @@ def scenario_test2(program):
         d.drag(board, centre(T2_HOME["хард"]), (T2_HOME["хард"][0] + 300, T2_HOME["хард"][1] + 300))
         check(d.settled_screenshot(board).data == fresh.data, "a drop on a control moved a picture")
 
-        for name, drop in T2_DROPS:
-            before = d.settled_screenshot(board)
-            d.drag(board, centre(T2_HOME[name]), drop)
-            after = d.settled_screenshot(board)
-            check(after.data != before.data, "dropping %s changed nothing" % name)
+        place_all_right(d, board)
         placed = d.settled_screenshot(board)
         d.click_rect(board, T2_RESULT)
         screen, shot, name = result_screen(d, None, TEST2_RESULTS)
@@ -481,6 +491,126 @@ def writes_file(call):
     return False
 
 
+def measured_zoom(window, width, height):
+    """The program's zoom, a whole percent, read from a window's size in pixels and
+    in twips."""
+    return round(100 * 15 * (window.width + window.height) / (width + height)) / 100
+
+
+def save_screen(d, name):
+    """With E2E_SCREENSHOTS set, the whole screen as NAME.png in that folder."""
+    folder = os.environ.get("E2E_SCREENSHOTS")
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    env = dict(os.environ, DISPLAY=d.display)
+    path = os.path.join(folder, name + ".png")
+    subprocess.run(["import", "-silent", "-window", "root", path], env=env, check=True, timeout=60)
+    # A few flat colours keep the file small.
+    subprocess.run(["convert", path, "-strip", "+dither", "-colors", "24", path], check=True,
+                   timeout=60)
+
+
+def scenario_small_screen(program, size):
+    """The whole way on a screen smaller than the layouts were drawn for, by
+    clicking alone: every window met lies whole on the screen, at the zoom the
+    program chose."""
+    with Desktop(program, screen_size=size, whole_windows=True) as d:
+        d.launch()
+        d.zoom = measured_zoom(d.wait_window(REGISTRATION), 3495, 3795)
+        print("zoom on %dx%d: %.2f" % (size[0], size[1], d.zoom))
+        check(d.zoom < 1, "the layouts' own size does not fit %dx%d, yet the zoom is %s"
+              % (size[0], size[1], d.zoom))
+        f1 = register(d, "Малышева Маша")
+        check_size(f1, 14700, 12960)
+        save_screen(d, "%dx%d" % size)
+
+        topic = TOPICS[0]
+        d.click_rect(f1, topic["button"])
+        screen = d.wait_window(topic["title"])
+        check_size(screen, *topic["size"])
+        d.click_rect(screen, topic["back"])
+        f1 = d.wait_window(MAIN_MENU)
+        category = CATEGORIES[2]
+        d.click_rect(f1, category["button"])
+        menu = d.wait_window(category["title"])
+        d.click_rect(menu, category["device"])
+        device = d.wait_window(category["device_title"])
+        check_size(device, *category["device_size"])
+        d.click_rect(device, category["back"])
+        menu = d.wait_window(category["title"])
+        d.click_rect(menu, category["main"])
+        f1 = d.wait_window(MAIN_MENU)
+
+        d.click_rect(f1, F1_TEST1)
+        test1 = d.wait_window("Тест 1")
+        check_size(test1, 17430, 12765)
+        answer_all_right(d, test1)
+        d.click_rect(test1, T1_RESULT)
+        screen, shot, name = result_screen(d, "Отметка", TEST1_RESULTS)
+        check(name == "five", "all right answers gave %s, expected five" % name)
+        check(text_drawn(shot, (240, 3840, 5535, 735), d.zoom), "the name is not shown")
+        d.click_rect(screen, (3120, 6600, 1695, 855))
+        f1 = d.wait_window(MAIN_MENU)
+
+        d.click_rect(f1, F1_TEST2)
+        board = d.wait_window("Тест2")
+        check_size(board, 16680, 12840)
+        place_all_right(d, board)
+        d.click_rect(board, T2_RESULT)
+        screen, shot, name = result_screen(d, None, TEST2_RESULTS)
+        check(name == "five2", "a perfect board gave %s, expected five2" % name)
+        check(text_drawn(shot, (2760, 4680, 735, 735), d.zoom), "the score is not shown")
+        exit_cancelled_then_accepted(d, screen, (960, 6600, 1695, 855))
+
+
+def refused(program, args, russian=False):
+    """Runs the program with no display at all: a refused option must end it
+    before it looks for one. Returns its one-line message."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("QT_", "LC_", "LANG", "LANGUAGE", "DISPLAY", "WAYLAND"))}
+    env["QT_QPA_PLATFORM"] = "xcb"
+    env["LANG"] = "ru_RU.UTF-8" if russian else "C.UTF-8"
+    result = subprocess.run([program] + args, env=env, capture_output=True, timeout=60)
+    message = result.stderr.decode(errors="replace")
+    check(result.returncode == 2, "%s: status %s, expected 2; %s" % (args, result.returncode, message))
+    check(not result.stdout, "%s printed on standard output: %r" % (args, result.stdout))
+    check(message.count("\n") == 1 and message.endswith("\n") and "--zoom" in message,
+          "%s: not a one-line message about --zoom: %r" % (args, message))
+    return message
+
+
+def scenario_zoom_option(program):
+    """--zoom from the command line: refused out of range without opening a
+    window, honoured in range, reduced where it would not fit, and fit filling
+    a 1920x1080 screen."""
+    for args in (["--zoom", "49"], ["--zoom", "301"], ["--zoom=0"], ["--zoom", "abc"],
+                 ["--zoom", ""], ["--zoom", "nan"], ["--zoom", "-150"]):
+        refused(program, args)
+    check("масштаб" in refused(program, ["--zoom", "1000"], russian=True),
+          "the message is not in Russian under a Russian locale")
+
+    # (arguments, screen, zoom expected)
+    for args, size, zoom in ((["--zoom", "70"], (1280, 1024), 0.70),
+                             (["--zoom", "300"], (3840, 2160), 2.44),
+                             (["--zoom", "150"], (1920, 1080), 1.19),
+                             (["--zoom", "fit"], (1920, 1080), 1.19)):
+        with Desktop(program, screen_size=size, args=args, whole_windows=True) as d:
+            d.launch()
+            f0 = d.wait_window(REGISTRATION)
+            d.zoom = f0.zoom = measured_zoom(f0, 3495, 3795)
+            check(d.zoom == zoom, "%s on %dx%d: zoom %s, expected %s"
+                  % (args, size[0], size[1], d.zoom, zoom))
+            check_size(f0, 3495, 3795)
+            if args[-1] == "fit":
+                print("zoom on %dx%d with --zoom fit: %.2f" % (size[0], size[1], d.zoom))
+                f1 = register(d, "Доскина Даша")
+                check_size(f1, 14700, 12960)
+                # The tallest window fills the screen's height but for its frame.
+                check(f1.height + 44 > size[1] - 15, "%r does not fill the screen" % f1)
+                save_screen(d, "%dx%d-fit" % size)
+
+
 SCENARIOS = {
     "registration": scenario_registration,
     "menus": scenario_menus,
@@ -488,6 +618,9 @@ SCENARIOS = {
     "test2": scenario_test2,
     "quiet": scenario_quiet,
     "journal": scenario_journal,
+    "screen1024x768": lambda program: scenario_small_screen(program, (1024, 768)),
+    "screen1366x768": lambda program: scenario_small_screen(program, (1366, 768)),
+    "zoom_option": scenario_zoom_option,
 }
 
 

@@ -89,10 +89,12 @@ def check(condition, message):
 
 
 class Window:
-    def __init__(self, wid, name, x, y, width, height):
+    def __init__(self, wid, name, x, y, width, height, zoom=1.0):
         self.id = wid
         self.name = name
         self.x, self.y, self.width, self.height = x, y, width, height
+        # The program's zoom: pixels per layout pixel (15 twips).
+        self.zoom = zoom
 
     def __repr__(self):
         return "Window(%s %r %dx%d+%d+%d)" % (self.id, self.name, self.width, self.height,
@@ -100,10 +102,19 @@ class Window:
 
     def point(self, tx, ty):
         """Screen pixel of a point given in client twips."""
-        return (self.x + round(tx / TWIPS_PER_PIXEL), self.y + round(ty / TWIPS_PER_PIXEL))
+        return (self.x + round(tx * self.zoom / TWIPS_PER_PIXEL),
+                self.y + round(ty * self.zoom / TWIPS_PER_PIXEL))
 
     def size_twips(self):
-        return (self.width * TWIPS_PER_PIXEL, self.height * TWIPS_PER_PIXEL)
+        return (round(self.width * TWIPS_PER_PIXEL / self.zoom),
+                round(self.height * TWIPS_PER_PIXEL / self.zoom))
+
+    def has_size(self, width, height):
+        """Whether the client area is that many twips at the zoom (within a pixel
+        of rounding when zoomed)."""
+        slack = 0 if self.zoom == 1 else 1
+        return all(abs(px - twips * self.zoom / TWIPS_PER_PIXEL) <= slack
+                   for px, twips in ((self.width, width), (self.height, height)))
 
 
 class Image:
@@ -197,8 +208,15 @@ def _parse_ppm(blob):
 class Desktop:
     """One X server with the program in it. Use as a context manager."""
 
-    def __init__(self, program, home=None, wrapper=(), artefacts=None):
+    def __init__(self, program, home=None, wrapper=(), artefacts=None, screen_size=SCREEN_SIZE,
+                 args=(), whole_windows=False):
         self.program = program
+        self.screen_size = tuple(screen_size)
+        self.args = list(args)
+        # Set when every window the program shows must lie whole on the screen.
+        self.whole_windows = whole_windows
+        # The program's zoom as measured by the caller; windows carry it.
+        self.zoom = 1.0
         self.home = home
         self.wrapper = list(wrapper)
         self.artefacts = artefacts or os.environ.get("E2E_ARTEFACTS")
@@ -293,7 +311,7 @@ class Desktop:
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % SCREEN_SIZE, "-nolisten", "tcp", "-noreset"],
+             "%dx%dx24" % self.screen_size, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=_die_with_parent)
         os.close(write_end)
@@ -383,7 +401,7 @@ class Desktop:
         # To a file, not a pipe: a program that writes much (a sanitizer's
         # report at exit) would block on a full pipe nobody reads yet.
         self._log = tempfile.TemporaryFile()
-        self.app = subprocess.Popen(self.wrapper + [self.program], env=env,
+        self.app = subprocess.Popen(self.wrapper + [self.program] + self.args, env=env,
                                     stdout=self._log, stderr=subprocess.STDOUT,
                                     preexec_fn=_die_with_parent)
         return self.app
@@ -443,8 +461,14 @@ class Desktop:
         names = lines[consumed:consumed + len(geometries)]
         if len(names) < len(geometries):
             return []  # a window went away meanwhile; the caller polls again
-        return [Window(g["WINDOW"], name, int(g["X"]), int(g["Y"]), int(g["WIDTH"]),
-                       int(g["HEIGHT"])) for g, name in zip(geometries, names)]
+        shown = [Window(g["WINDOW"], name, int(g["X"]), int(g["Y"]), int(g["WIDTH"]),
+                        int(g["HEIGHT"]), self.zoom) for g, name in zip(geometries, names)]
+        if self.whole_windows:
+            width, height = self.screen_size
+            for w in shown:
+                check(w.x >= 0 and w.y >= 0 and w.x + w.width <= width and w.y + w.height <= height,
+                      "%r is not whole on the %dx%d screen" % (w, width, height))
+        return shown
 
     def titles(self):
         return sorted(w.name for w in self.windows())

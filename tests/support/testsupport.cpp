@@ -4,6 +4,7 @@
 #include "app/sharedstate.h"
 #include "app/program/startup.h"
 #include "toolkit/screen.h"
+#include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,9 @@ void prepareTestApplication()
     if (prepared)
         return;
     prepared = true;
+    // TEST_ZOOM runs a test program with the whole interface zoomed.
+    if (const double zoom = qEnvironmentVariable("TEST_ZOOM").toDouble(); zoom > 0)
+        toolkit::setZoom(zoom);
     prepareApplication(*qApp);
 }
 

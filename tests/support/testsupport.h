@@ -75,7 +75,8 @@ void clickWidget(QWidget *widget);
 // the test ends there.
 [[nodiscard]] bool clickControl(const QString &screen, const QString &control);
 
-// Applies the program's screen catalogue, fonts and look once per test program.
+// Applies the program's screen catalogue, fonts and look once per test program;
+// the variable TEST_ZOOM, a factor, zooms the whole interface for that program.
 void prepareTestApplication();
 
 // The names of all the program's screens, in the program's order.

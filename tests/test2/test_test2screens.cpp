@@ -9,9 +9,12 @@
 #include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
+#include "toolkit/zoom.h"
 
 #include <QLabel>
 #include <QTest>
+
+#include <cmath>
 
 using toolkit::FormPicture;
 
@@ -81,6 +84,8 @@ private slots:
     void resultScreenShowsMarkAndResetsBoard_data();
     void resultScreenShowsMarkAndResetsBoard();
     void resultScreenRefillsOnEveryShowing();
+    void dropsAreTheSameAtEveryZoom_data();
+    void dropsAreTheSameAtEveryZoom();
 };
 
 void Test2ScreensTest::dropMovesOnlyOverBareSurface_data()
@@ -335,6 +340,80 @@ void Test2ScreensTest::resultScreenRefillsOnEveryShowing()
     QCOMPARE(five2->label("l1")->text(), QString("Сидорова Анна"));
     QCOMPARE(five2->label("l2")->text(), QString("12"));
     QCOMPARE(ScreenRegistry::instance().creations("five2"), 1);
+}
+
+namespace {
+
+// Drops on the lines between the bands, at the palette's edge and in the bands,
+// each a point that is a whole pixel at zoom 0.75, 1 and 1.5.
+const QList<QPair<QString, QPoint>> kZoomDrops{
+    {"клавиатура", {3600, 300}}, {"микрофон", {7800, 300}},   {"джойстик", {3600, 1980}},
+    {"трекбол", {9600, 3120}},   {"колонки", {5400, 3480}},   {"плоттер", {7500, 3480}},
+    {"хард", {3600, 6360}},      {"блюрей", {6300, 6720}},    {"модем", {3600, 9840}},
+    {"сетевуха", {6300, 10200}}, {"процессор", {12480, 7200}}, {"оперативка", {12480, 12240}},
+};
+
+struct BoardOutcome {
+    Positions positions;
+    int score = 0;
+    QStringList screens;
+};
+
+// The board done at a zoom with pixel drags, then handed in.
+BoardOutcome boardAtZoom(double zoom)
+{
+    struct Restore {
+        ~Restore() { toolkit::setZoom(1.0); }
+    } restore;
+    toolkit::setZoom(zoom);
+    ProgramFixture program;
+    BoardOutcome outcome;
+    if (!program.startRegistered())
+        return outcome;
+    toolkit::Screen *board = openBoard();
+    if (!board) {
+        if (!QTest::currentTestFailed())
+            QTest::qFail("the board did not open", __FILE__, __LINE__);
+        return outcome;
+    }
+    for (const auto &[name, twips] : kZoomDrops) {
+        drag(board->picture(name), QPoint(int(std::lround(twips.x() * zoom / 15)),
+                                          int(std::lround(twips.y() * zoom / 15))));
+        if (QTest::currentTestFailed())
+            return outcome;
+    }
+    outcome.positions = positionsOn(board);
+    if (!clickControl("Test2", "Command13"))
+        return outcome;
+    outcome.score = shared().Test2Score;
+    outcome.screens = visibleScreens();
+    return outcome;
+}
+
+} // namespace
+
+void Test2ScreensTest::dropsAreTheSameAtEveryZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("75 %") << 0.75;
+    QTest::newRow("150 %") << 1.5;
+}
+
+void Test2ScreensTest::dropsAreTheSameAtEveryZoom()
+{
+    QFETCH(double, zoom);
+    const BoardOutcome atOne = boardAtZoom(1.0);
+    QVERIFY(!QTest::currentTestFailed());
+    const BoardOutcome zoomed = boardAtZoom(zoom);
+    QVERIFY(!QTest::currentTestFailed());
+
+    Positions dropped = homePositions();
+    for (const auto &[name, twips] : kZoomDrops)
+        dropped[name] = QPointF(twips);
+    QCOMPARE(atOne.positions, dropped);
+    QCOMPARE(zoomed.positions, dropped);
+    QCOMPARE(zoomed.score, atOne.score);
+    QCOMPARE(zoomed.screens, atOne.screens);
 }
 
 QTEST_MAIN(Test2ScreensTest)
