@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QTimeZone>
+#include <QVector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -190,7 +191,7 @@ JournalContents parseJournal(const QByteArray &data)
         bytes.remove(0, 3);
     const QStringList known = journalColumns();
     // Where each column of the program's own stands in the file's rows.
-    QList<int> position(ColumnCount);
+    QVector<int> position(ColumnCount);
     qsizetype width = ColumnCount;
     for (int c = 0; c < ColumnCount; ++c)
         position[c] = c;

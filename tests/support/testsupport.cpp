@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
@@ -86,6 +87,13 @@ void clickControl(const QString &screen, const QString &control)
     QWidget *widget = s ? s->control(control) : nullptr;
     QVERIFY2(widget, qPrintable(screen + QLatin1Char('.') + control));
     clickWidget(widget);
+}
+
+void moveMouse(QWidget *widget, QPoint pos, Qt::MouseButtons held)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 int wrappedTextHeight(const QLabel *label)

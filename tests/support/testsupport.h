@@ -3,6 +3,7 @@
 #include "toolkit/desktop.h"
 
 #include <QList>
+#include <QPoint>
 #include <QtGlobal>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,10 @@ QStringList visibleScreens();
 void clickWidget(QWidget *widget);
 // Clicks the control of that name on the screen of that name.
 void clickControl(const QString &screen, const QString &control);
+// Moves the pointer to pos (widget pixels) with these buttons held, as a real
+// mouse-move event to the widget. (QTest::mouseMove on a widget only moves the
+// cursor with some Qt versions, and never says which buttons are held.)
+void moveMouse(QWidget *widget, QPoint pos, Qt::MouseButtons held = Qt::LeftButton);
 
 // Applies the program's fonts and look once per test program.
 void prepareTestApplication();
