@@ -196,7 +196,8 @@ JournalContents parseJournal(const QByteArray &data)
     for (int c = 0; c < ColumnCount; ++c)
         position[c] = c;
 
-    for (CsvRow row : splitCsv(QString::fromUtf8(bytes))) {
+    // Size given: a stray NUL byte must not end the text (Qt 5 stops there).
+    for (CsvRow row : splitCsv(QString::fromUtf8(bytes.constData(), int(bytes.size())))) {
         if (row.fields.front().startsWith(QChar(0xFEFF))) // another journal's start
             row.fields.front().remove(0, 1);
         if (row.complete && row.fields.size() == 1 && row.fields.front().isEmpty())
