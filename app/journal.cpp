@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QTimeZone>
+#include <QVector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -190,12 +191,13 @@ JournalContents parseJournal(const QByteArray &data)
         bytes.remove(0, 3);
     const QStringList known = journalColumns();
     // Where each column of the program's own stands in the file's rows.
-    QList<int> position(ColumnCount);
+    QVector<int> position(ColumnCount);
     qsizetype width = ColumnCount;
     for (int c = 0; c < ColumnCount; ++c)
         position[c] = c;
 
-    for (CsvRow row : splitCsv(QString::fromUtf8(bytes))) {
+    // Size given: a stray NUL byte must not end the text (Qt 5 stops there).
+    for (CsvRow row : splitCsv(QString::fromUtf8(bytes.constData(), int(bytes.size())))) {
         if (row.fields.front().startsWith(QChar(0xFEFF))) // another journal's start
             row.fields.front().remove(0, 1);
         if (row.complete && row.fields.size() == 1 && row.fields.front().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "app/sharedstate.h"
 #include "toolkit/desktop.h"
+#include "toolkit/qtcompat.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -24,6 +25,7 @@ QString JournalSession::configuredPath(const QString &commandLinePath)
     QSettings settings(QSettings::NativeFormat, QSettings::SystemScope,
                        QStringLiteral("computer-architecture"));
     settings.setFallbacksEnabled(false);
+    toolkit::readSettingsAsUtf8(settings);
     return settings.value(QStringLiteral("journal")).toString();
 }
 

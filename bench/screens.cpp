@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
                 "later shown", "later drawn");
     double worstFirst = 0;
     double worstLater = 0;
-    const QStringList chosen = app.arguments().size() > 1 ? app.arguments().mid(1) : ScreenRegistry::names();
+    const QStringList chosen = app.arguments().size() > 1 ? QStringList(app.arguments().mid(1)) : ScreenRegistry::names();
     for (const QString &name : chosen) {
         if (!ScreenRegistry::knows(name)) {
             std::fprintf(stderr, "screens: no screen is named %s\n", qPrintable(name));

@@ -7,9 +7,18 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointF>
+#include <QSettings>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+
+// QIconEngine::availableSizes is const in Qt 5 only; an engine's override
+// says `QList<QSize> availableSizes(...) TOOLKIT_ICON_SIZES_CONST override`.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#define TOOLKIT_ICON_SIZES_CONST
+#else
+#define TOOLKIT_ICON_SIZES_CONST const
+#endif
 
 namespace toolkit {
 
@@ -53,6 +62,16 @@ inline QPointF mapFromGlobalF(const QWidget *widget, const QPointF &global)
     return widget->mapFromGlobal(global);
 #else
     return global - QPointF(widget->mapToGlobal(QPoint(0, 0)));
+#endif
+}
+
+// Settings files are UTF-8. Qt 6 reads them so; Qt 5 reads Latin-1 unless told.
+inline void readSettingsAsUtf8(QSettings &settings)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    settings.setIniCodec("UTF-8");
+#else
+    Q_UNUSED(settings);
 #endif
 }
 

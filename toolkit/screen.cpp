@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -308,7 +309,27 @@ void Screen::showEvent(QShowEvent *event)
         if (m_firstFocus)
             m_firstFocus->setFocus(Qt::OtherFocusReason);
     }
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this); // once: a second install replaces the first
     QWidget::showEvent(event);
+}
+
+// Clicks the window system queued before the screen was hidden (the pupil
+// clicked again before the first click was handled) are not for the screen
+// that is shown now: a hidden screen ignores them.
+bool Screen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && !isVisible()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A hidden screen keeps its controls but not its pixels: the window's image

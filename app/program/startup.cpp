@@ -5,6 +5,7 @@
 #include "app/screenregistry.h"
 #include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
+#include "toolkit/qtcompat.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
@@ -30,7 +31,7 @@ class ProgramIconEngine final : public QIconEngine {
 public:
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) TOOLKIT_ICON_SIZES_CONST override
     {
         QList<QSize> sizes;
         for (int side : kSides)

@@ -261,7 +261,8 @@ void InfoScreensTest::paragraphTypography()
     for (const auto &[rule, fault] : rules) {
         const QRegularExpression pattern(QString::fromUtf8(fault));
         QVERIFY(pattern.isValid());
-        for (const QRegularExpressionMatch &match : pattern.globalMatch(text)) {
+        for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
             if (match.capturedEnd() > firstWords.size())
                 QFAIL(qPrintable(QString("%1: …%2…").arg(QString::fromUtf8(rule),
                                                             text.mid(match.capturedStart() - 20, 40))));

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QVector>
 
 #include <functional>
 
@@ -258,7 +260,7 @@ void JournalTest::thirtyComputersAtOnce()
     const JournalContents read = parseJournal(data);
     QCOMPARE(read.malformed, 0);
     QCOMPARE(read.records.size(), kComputers * kRecords);
-    QList<int> next(kComputers, 0);
+    QVector<int> next(kComputers, 0);
     for (const ResultRecord &r : read.records) {
         const int id = r.computer.mid(2).toInt();
         QVERIFY(id >= 0 && id < kComputers);
@@ -266,7 +268,7 @@ void JournalTest::thirtyComputersAtOnce()
         QCOMPARE(r.classNumber.toInt(), next[id]);
         ++next[id];
     }
-    QCOMPARE(next, QList<int>(kComputers, kRecords));
+    QCOMPARE(next, QVector<int>(kComputers, kRecords));
 }
 
 void JournalTest::unusableJournal_data()

@@ -29,6 +29,25 @@
 
 namespace {
 
+// A press and a release on an open list's window. The press may close the
+// list, and Qt 5 then destroys its window: the release goes only to a window
+// that still exists.
+void clickPopupKey(QWindow *window, Qt::Key key)
+{
+    const QPointer<QWindow> target(window);
+    QTest::sendKeyEvent(QTest::Press, window, key, QString(), Qt::NoModifier);
+    if (target)
+        QTest::sendKeyEvent(QTest::Release, window, key, QString(), Qt::NoModifier);
+}
+
+void clickPopup(QWindow *window, QPoint at)
+{
+    const QPointer<QWindow> target(window);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    if (target)
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
 const QString kExitTitle = QStringLiteral("Выход из программы");
 const QString kErrorTitle = QStringLiteral("Ошибка!");
 
@@ -391,18 +410,17 @@ private:
         const int r = random(0, 9);
         if (r < 6) {
             const QPoint at = randomPointIn(popup->rect());
-            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
+            clickPopup(popup->windowHandle(), at);
             return QStringLiteral("click in the open list at %1,%2").arg(at.x()).arg(at.y());
         }
         if (r < 8) {
             const Qt::Key k = r == 6 ? Qt::Key_Escape : Qt::Key_Down;
-            QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), k, QString(), Qt::NoModifier);
+            clickPopupKey(popup->windowHandle(), k);
             return QStringLiteral("key %1 in the open list").arg(int(k), 0, 16);
         }
         toolkit::Screen *screen = currentScreen();
         if (!screen) {
-            QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), Qt::Key_Escape, QString(),
-                                Qt::NoModifier);
+            clickPopupKey(popup->windowHandle(), Qt::Key_Escape);
             return QStringLiteral("Escape in the open list");
         }
         return QStringLiteral("outside the open list: ") + click(screen);

@@ -11,6 +11,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QRawFont>
+#include <QtEndian>
 #include <QTest>
 
 #include <cmath>
@@ -103,16 +106,62 @@ bool clickControl(const QString &screen, const QString &control)
     return true;
 }
 
+void moveMouse(QWidget *widget, QPoint pos, Qt::MouseButtons held)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+namespace {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+// Qt 5's FreeType engine rounds a font's ascent up and its descent down to
+// whole pixels and puts the difference into a negative leading, so its
+// metrics claim up to 2 px more than the glyphs reach. Qt 6 reports the
+// font's own unrounded values (the "hhea" table, in 1/64 px), which are used
+// here so that both measure alike.
+struct DesignMetrics {
+    qreal height = 0;
+    qreal lineSpacing = 0;
+};
+
+DesignMetrics designMetrics(const QFont &font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() < 10 || raw.unitsPerEm() <= 0)
+        return {};
+    const auto field = [&](int offset) {
+        const qint16 units = qint16(qFromBigEndian<quint16>(hhea.constData() + offset));
+        return std::round(units * raw.pixelSize() * 64 / raw.unitsPerEm()) / 64;
+    };
+    const qreal height = field(4) - field(6);
+    return {height, height + std::max<qreal>(field(8), 0)};
+}
+#endif
+} // namespace
+
 int wrappedTextHeight(const QLabel *label)
 {
     const QFontMetricsF metrics(label->font());
-    const qreal laidOut = metrics
+    qreal laidOut = metrics
         .boundingRect(QRectF(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(),
                       label->text())
         .height();
+    qreal height = metrics.height();
+    qreal lineSpacing = metrics.lineSpacing();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const DesignMetrics design = designMetrics(label->font());
+    if (design.height > 0) {
+        const int lines = 1 + int(std::lround((laidOut - height) / lineSpacing));
+        height = design.height;
+        lineSpacing = design.lineSpacing;
+        laidOut = (lines - 1) * std::ceil(lineSpacing) + height;
+    }
+#endif
     // Lines are stacked at whole pixels; the last line's box ends below its
     // glyphs by that rounding, which a label may cut without losing any ink.
-    const qreal rounding = std::ceil(metrics.lineSpacing()) - metrics.height();
+    const qreal rounding = std::ceil(lineSpacing) - height;
     return int(std::floor(laidOut - rounding));
 }
 

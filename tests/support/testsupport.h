@@ -3,6 +3,7 @@
 #include "toolkit/desktop.h"
 
 #include <QList>
+#include <QPoint>
 #include <QTest>
 #include <QtGlobal>
 #include <QString>
@@ -74,6 +75,10 @@ void clickWidget(QWidget *widget);
 // test failed, when there is no such control: check it with QVERIFY so that
 // the test ends there.
 [[nodiscard]] bool clickControl(const QString &screen, const QString &control);
+// Moves the pointer to pos (widget pixels) with these buttons held, as a real
+// mouse-move event to the widget. (QTest::mouseMove on a widget only moves the
+// cursor with some Qt versions, and never says which buttons are held.)
+void moveMouse(QWidget *widget, QPoint pos, Qt::MouseButtons held = Qt::LeftButton);
 
 // Applies the program's screen catalogue, fonts and look once per test program;
 // the variable TEST_ZOOM, a factor, zooms the whole interface for that program.

@@ -56,8 +56,8 @@ void drag(FormPicture *pic, QPoint windowPoint, Qt::MouseButton button = Qt::Lef
     QTest::mousePress(pic, button, Qt::NoModifier, grab);
     QVERIFY(pic->dragging());
     const QPoint target = pic->mapFrom(pic->window(), windowPoint);
-    QTest::mouseMove(pic, (grab + target) / 2);
-    QTest::mouseMove(pic, target);
+    moveMouse(pic, (grab + target) / 2, button);
+    moveMouse(pic, target, button);
     QTest::mouseRelease(pic, button, Qt::NoModifier, target);
     QVERIFY(!pic->dragging());
 }
@@ -182,7 +182,7 @@ void Test2ScreensTest::dragOutlineFollowsPointer()
 
     const QPoint grab(10, 20);
     QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, grab);
-    QTest::mouseMove(pic, grab + QPoint(-300, -400));
+    moveMouse(pic, grab + QPoint(-300, -400));
     QCOMPARE(outlines().size(), 1);
     QCOMPARE(outlines().first()->geometry(), home.translated(-300, -400));
     // The picture stays where it is until the drop.
