@@ -52,28 +52,6 @@ def _alive(pid):
     return os.path.exists("/proc/%d" % pid)
 
 
-def descendants(pid):
-    """Every process below pid, deepest first."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        children.setdefault(int(fields[1]), []).append(int(entry))
-    found = []
-
-    def walk(parent):
-        for child in children.get(parent, []):
-            walk(child)
-            found.append(child)
-    walk(pid)
-    return found
-
-
 class AccessibleDesktop(Desktop):
     """The program with its accessibility bridge on, on the desktop's own
     session bus, which starts the accessibility bus and its registry when the
@@ -266,7 +244,8 @@ def scenario(program):
         d.key("Return")
         code = d.wait_exit()
         check(code == 0, "the program ended with status %s; output:\n%s" % (code, d.output()))
-    check(not descendants(os.getpid()), "processes left behind: %s" % descendants(os.getpid()))
+    left = xdesktop._descendants(os.getpid(), xdesktop._process_table())
+    check(not left, "processes left behind: %s" % left)
 
 
 def main():

@@ -88,6 +88,33 @@ def check(condition, message):
         raise Failure(message)
 
 
+def _start_reporting(command, what, env=None):
+    """Starts command(fd), a server that writes one line to the descriptor fd
+    once it is ready (its display number, its address), and returns the
+    process and that line."""
+    read_end, write_end = os.pipe()
+    proc = subprocess.Popen(command(write_end), pass_fds=(write_end,), env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=_die_with_parent)
+    os.close(write_end)
+    line = b""
+    deadline = time.monotonic() + WAIT_SECONDS
+    os.set_blocking(read_end, False)
+    while not line.endswith(b"\n"):
+        check(time.monotonic() < deadline, "%s did not start" % what)
+        check(proc.poll() is None, "%s ended at start" % what)
+        try:
+            chunk = os.read(read_end, 256)
+        except BlockingIOError:
+            time.sleep(0.05)
+            continue
+        if not chunk:
+            break
+        line += chunk
+    os.close(read_end)
+    return proc, line.decode().strip()
+
+
 class Window:
     def __init__(self, wid, name, x, y, width, height, zoom=1.0):
         self.id = wid
@@ -308,29 +335,11 @@ class Desktop:
         return {proc.pid for proc in (self.xvfb, self.bus, self.app) if proc is not None}
 
     def _start_x(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % self.screen_size, "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + WAIT_SECONDS
-        os.set_blocking(read_end, False)
-        while not number.endswith(b"\n"):
-            check(time.monotonic() < deadline, "the X server did not start")
-            check(self.xvfb.poll() is None, "the X server ended at start")
-            try:
-                chunk = os.read(read_end, 16)
-            except BlockingIOError:
-                time.sleep(0.05)
-                continue
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        self.xvfb, number = _start_reporting(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
+                        "%dx%dx24" % self.screen_size, "-nolisten", "tcp", "-noreset"],
+            "the X server")
+        self.display = ":" + number
         check(self.display != ":", "the X server gave no display number")
 
     def _start_bus(self):
@@ -348,29 +357,10 @@ class Desktop:
                if not k.startswith(("XDG_", "DBUS_", "AT_SPI_", "DISPLAY", "WAYLAND"))}
         env["HOME"] = self._bus_tmp.name
         env["XDG_RUNTIME_DIR"] = self._bus_tmp.name
-        read_end, write_end = os.pipe()
-        self.bus = subprocess.Popen(
-            [daemon, "--session", "--nofork", "--nopidfile", "--nosyslog",
-             "--address=unix:dir=" + self._bus_tmp.name, "--print-address=%d" % write_end],
-            pass_fds=(write_end,), env=env, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
-        os.close(write_end)
-        address = b""
-        deadline = time.monotonic() + WAIT_SECONDS
-        os.set_blocking(read_end, False)
-        while not address.endswith(b"\n"):
-            check(time.monotonic() < deadline, "the session bus did not start")
-            check(self.bus.poll() is None, "the session bus ended at start")
-            try:
-                chunk = os.read(read_end, 256)
-            except BlockingIOError:
-                time.sleep(0.05)
-                continue
-            if not chunk:
-                break
-            address += chunk
-        os.close(read_end)
-        self.bus_address = address.decode().strip()
+        self.bus, self.bus_address = _start_reporting(
+            lambda fd: [daemon, "--session", "--nofork", "--nopidfile", "--nosyslog",
+                        "--address=unix:dir=" + self._bus_tmp.name, "--print-address=%d" % fd],
+            "the session bus", env=env)
         check(self.bus_address, "the session bus gave no address")
 
     def environment(self):
