@@ -1,5 +1,7 @@
 #include "toolkit/focusmark.h"
 
+#include "toolkit/textcache.h"
+
 #include <QPainter>
 #include <QStyleOption>
 
@@ -55,6 +57,21 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// Enabled text in the text colour of its role, as the base style draws it.
+void FocusMarkStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                                  bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    if (!enabled || text.isEmpty()) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    const QPen saved = painter->pen();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+    drawLaidOutText(*painter, rect, flags, text);
+    painter->setPen(saved);
 }
 
 } // namespace toolkit

@@ -20,7 +20,8 @@ bool keyboardNavigationUsed();
 
 // A style that draws the program's focus mark wherever the base style would
 // draw its focus frame (check boxes, option buttons), on the control that has
-// the focus, once the keyboard has moved it.
+// the focus, once the keyboard has moved it. Texts of labels, check boxes and
+// option buttons it draws as the base style does, from layouts it keeps.
 class FocusMarkStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -28,6 +29,9 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                      bool enabled, const QString &text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
 } // namespace toolkit

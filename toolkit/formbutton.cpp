@@ -1,6 +1,7 @@
 #include "toolkit/formbutton.h"
 
 #include "toolkit/focusmark.h"
+#include "toolkit/textcache.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -39,7 +40,7 @@ void FormButton::paintEvent(QPaintEvent *)
         textRect.translate(1, 1);
     painter.setPen(isEnabled() ? QColor(Qt::black) : pal.color(QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    drawLaidOutText(painter, textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 
     if (hasFocus() && keyboardNavigationUsed())
         drawFocusMark(painter, rect().adjusted(3, 3, -3, -3));

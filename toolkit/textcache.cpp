@@ -1,0 +1,166 @@
+#include "toolkit/textcache.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+// Flags the kept layouts reproduce; any other flag leaves the text to QPainter.
+constexpr int kHandledFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter
+    | Qt::AlignBottom | Qt::AlignAbsolute | Qt::TextWordWrap | Qt::TextShowMnemonic
+    | Qt::TextHideMnemonic | Qt::TextForceLeftToRight | Qt::TextDontClip;
+
+struct LaidOutText {
+    QFont font;
+    QTextLayout layout;
+    qreal width = 0;
+    qreal height = 0;
+};
+
+// About a screenful of texts of every screen shown lately; the cost of an
+// entry is its length in characters.
+constexpr int kKeptCharacters = 24000;
+constexpr int kEntryOverhead = 64;
+
+QCache<QString, LaidOutText> &keptLayouts()
+{
+    static QCache<QString, LaidOutText> cache(kKeptCharacters);
+    return cache;
+}
+
+bool handled(const QPainter &painter, int flags, const QString &text)
+{
+    if ((flags & ~kHandledFlags) != 0)
+        return false;
+    if (!(flags & Qt::TextForceLeftToRight) && painter.layoutDirection() != Qt::LeftToRight)
+        return false;
+    const QFont &font = painter.font();
+    if (font.underline() || font.overline() || font.strikeOut())
+        return false;
+    const bool mnemonics = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    for (const QChar c : text) {
+        if (c == u'\t' || c == QChar(0x9c) || (mnemonics && c == u'&') || c.isHighSurrogate()
+            || c.direction() == QChar::DirR || c.direction() == QChar::DirAL)
+            return false;
+    }
+    return true;
+}
+
+QString cacheKey(const QFont &font, const QRect &rect, int flags, const QString &text,
+                 const QPaintDevice *device)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(flags)
+        .arg(font.toString())
+        .arg(font.letterSpacing())
+        .arg(int(font.letterSpacingType()))
+        .arg(font.wordSpacing())
+        .arg(device ? device->logicalDpiY() : 0)
+        + u'|' + text;
+}
+
+// The lines as QPainter::drawText breaks and places them: each at a whole
+// pixel below the one before, the font's leading between them, and no more
+// of them than fill the rectangle unless clipping is off.
+void layOut(LaidOutText &laid, const QRect &rect, int flags)
+{
+    const bool wordWrap = flags & Qt::TextWordWrap;
+    const bool dontClip = flags & Qt::TextDontClip;
+    QTextLayout &layout = laid.layout;
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+
+    const qreal lineWidth = wordWrap ? qMax<qreal>(0, rect.width()) : qreal(0x01000000);
+    const qreal leading = QFontMetricsF(laid.font).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        height += leading;
+        height = std::ceil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = qMax(width, line.naturalTextWidth());
+        if (!dontClip && height >= rect.height())
+            break;
+    }
+    layout.endLayout();
+    laid.width = width;
+    laid.height = height;
+}
+
+} // namespace
+
+void drawLaidOutText(QPainter &painter, const QRect &rect, int flags, const QString &text)
+{
+    if (text.isEmpty() || !handled(painter, flags, text)) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    const QFont font = painter.font();
+    const QString key = cacheKey(font, rect, flags, text, painter.device());
+    LaidOutText *laid = keptLayouts().object(key);
+    if (!laid || laid->font != font) {
+        QString shown = text;
+        shown.replace(u'\r', u' ');
+        shown.replace(u'\n', QChar::LineSeparator);
+        laid = new LaidOutText;
+        laid->font = font;
+        laid->layout.setText(shown);
+        laid->layout.setFont(font);
+        layOut(*laid, rect, flags);
+        const int cost = int(qMin<qsizetype>(text.size(), kKeptCharacters)) + kEntryOverhead;
+        if (!keptLayouts().insert(key, laid, cost)) {
+            painter.drawText(rect, flags, text);
+            return;
+        }
+    }
+
+    const QRectF r(rect);
+    qreal yOffset = 0;
+    if (flags & Qt::AlignBottom)
+        yOffset = r.height() - laid->height;
+    else if (flags & Qt::AlignVCenter)
+        yOffset = (r.height() - laid->height) / 2;
+    qreal xOffset = 0;
+    if (flags & Qt::AlignHCenter)
+        xOffset = (r.width() - laid->width) / 2;
+    const QRectF bounds(r.x() + xOffset, r.y() + yOffset, laid->width, laid->height);
+    const bool clip = !(flags & Qt::TextDontClip) && !r.contains(bounds);
+    if (clip) {
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < laid->layout.lineCount(); ++i) {
+        const QTextLine line = laid->layout.lineAt(i);
+        const qreal x = (flags & Qt::AlignHCenter) ? (r.width() - line.horizontalAdvance()) / 2 : 0;
+        line.draw(&painter, QPointF(r.x() + x, r.y() + yOffset));
+    }
+    if (clip)
+        painter.restore();
+}
+
+void forgetLaidOutText()
+{
+    keptLayouts().clear();
+}
+
+} // namespace toolkit
