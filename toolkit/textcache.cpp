@@ -17,7 +17,45 @@ namespace {
 // Flags the kept layouts reproduce; any other flag leaves the text to QPainter.
 constexpr int kHandledFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter
     | Qt::AlignBottom | Qt::AlignAbsolute | Qt::TextWordWrap | Qt::TextShowMnemonic
-    | Qt::TextHideMnemonic | Qt::TextForceLeftToRight | Qt::TextDontClip;
+    | Qt::TextHideMnemonic | Qt::TextForceLeftToRight | Qt::TextDontClip | Qt::TextExpandTabs;
+
+// A text drawn in a rectangle of a given size with a font and flags; the font
+// is told apart by what lays text out differently, and checked in full.
+struct TextKey {
+    QString text;
+    QString family;
+    qreal pointSize;
+    int pixelSize;
+    int weight;
+    bool italic;
+    qreal letterSpacing;
+    int letterSpacingType;
+    qreal wordSpacing;
+    QSize size;
+    int flags;
+    int dpi;
+
+    bool operator==(const TextKey &other) const
+    {
+        return text == other.text && family == other.family && pointSize == other.pointSize
+            && pixelSize == other.pixelSize && weight == other.weight && italic == other.italic
+            && letterSpacing == other.letterSpacing && letterSpacingType == other.letterSpacingType
+            && wordSpacing == other.wordSpacing && size == other.size && flags == other.flags
+            && dpi == other.dpi;
+    }
+};
+
+using HashValue = decltype(qHash(QString()));
+
+HashValue qHash(const TextKey &key, HashValue seed = 0)
+{
+    HashValue hash = ::qHash(key.text, seed);
+    for (HashValue part : {::qHash(key.family), ::qHash(key.pointSize), ::qHash(key.letterSpacing),
+                           ::qHash(key.size.width()), ::qHash(key.size.height()), ::qHash(key.flags),
+                           ::qHash(key.weight), ::qHash(key.pixelSize), ::qHash(key.dpi)})
+        hash ^= part + 0x9e3779b9u + (hash << 6) + (hash >> 2);
+    return hash;
+}
 
 struct LaidOutText {
     QFont font;
@@ -31,9 +69,9 @@ struct LaidOutText {
 constexpr int kKeptCharacters = 24000;
 constexpr int kEntryOverhead = 64;
 
-QCache<QString, LaidOutText> &keptLayouts()
+QCache<TextKey, LaidOutText> &keptLayouts()
 {
-    static QCache<QString, LaidOutText> cache(kKeptCharacters);
+    static QCache<TextKey, LaidOutText> cache(kKeptCharacters);
     return cache;
 }
 
@@ -55,19 +93,12 @@ bool handled(const QPainter &painter, int flags, const QString &text)
     return true;
 }
 
-QString cacheKey(const QFont &font, const QRect &rect, int flags, const QString &text,
+TextKey cacheKey(const QFont &font, const QRect &rect, int flags, const QString &text,
                  const QPaintDevice *device)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(flags)
-        .arg(font.toString())
-        .arg(font.letterSpacing())
-        .arg(int(font.letterSpacingType()))
-        .arg(font.wordSpacing())
-        .arg(device ? device->logicalDpiY() : 0)
-        + u'|' + text;
+    return {text, font.family(), font.pointSizeF(), font.pixelSize(), int(font.weight()), font.italic(),
+            font.letterSpacing(), int(font.letterSpacingType()), font.wordSpacing(), rect.size(), flags,
+            device ? device->logicalDpiY() : 0};
 }
 
 // The lines as QPainter::drawText breaks and places them: each at a whole
@@ -116,7 +147,7 @@ void drawLaidOutText(QPainter &painter, const QRect &rect, int flags, const QStr
         return;
     }
     const QFont font = painter.font();
-    const QString key = cacheKey(font, rect, flags, text, painter.device());
+    const TextKey key = cacheKey(font, rect, flags, text, painter.device());
     LaidOutText *laid = keptLayouts().object(key);
     if (!laid || laid->font != font) {
         QString shown = text;
