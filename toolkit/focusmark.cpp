@@ -1,7 +1,10 @@
 #include "toolkit/focusmark.h"
 
+#include "toolkit/drawingcache.h"
 #include "toolkit/textcache.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -10,6 +13,20 @@ namespace toolkit {
 namespace {
 
 bool keyboardNavigation = false;
+
+// What a style drawing depends on besides its size: the element, the state,
+// every colour of the palette's current group, and what `more` adds.
+QByteArray drawingKey(int kind, int element, const QStyleOption &option, std::initializer_list<int> more)
+{
+    QList<quint32> numbers{quint32(kind), quint32(element), quint32(option.state), quint32(option.direction),
+                           quint32(option.palette.currentColorGroup())};
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        numbers.append(option.palette.color(QPalette::ColorRole(role)).rgba());
+    for (int number : more)
+        numbers.append(quint32(number));
+    return QByteArray(reinterpret_cast<const char *>(numbers.constData()),
+                      qsizetype(numbers.size() * sizeof(quint32)));
+}
 
 } // namespace
 
@@ -56,7 +73,27 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
             drawFocusMark(*painter, option->rect);
         return;
     }
+    if ((element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) && painter) {
+        const QByteArray key = drawingKey(0, int(element), *option, {});
+        const auto draw = [&](QPainter &on) { QProxyStyle::drawPrimitive(element, option, &on, widget); };
+        if (drawBlendedKept(*painter, option->rect, key, draw))
+            return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    if (element == CE_ShapedFrame && painter)
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            const QByteArray key = drawingKey(1, int(element), *option,
+                                              {int(frame->frameShape), frame->lineWidth, frame->midLineWidth});
+            const auto draw = [&](QPainter &on) { QProxyStyle::drawControl(element, option, &on, widget); };
+            if (drawSolidKept(*painter, option->rect, key, draw))
+                return;
+        }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 // Enabled text in the text colour of its role, as the base style draws it.
