@@ -4,9 +4,10 @@
 #include "toolkit/textcache.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QPainter>
 #include <QStyleOption>
+
+#include <vector>
 
 namespace toolkit {
 
@@ -18,14 +19,13 @@ bool keyboardNavigation = false;
 // every colour of the palette's current group, and what `more` adds.
 QByteArray drawingKey(int kind, int element, const QStyleOption &option, std::initializer_list<int> more)
 {
-    QList<quint32> numbers{quint32(kind), quint32(element), quint32(option.state), quint32(option.direction),
+    std::vector<quint32> numbers{quint32(kind), quint32(element), quint32(option.state), quint32(option.direction),
                            quint32(option.palette.currentColorGroup())};
     for (int role = 0; role < QPalette::NColorRoles; ++role)
-        numbers.append(option.palette.color(QPalette::ColorRole(role)).rgba());
+        numbers.push_back(option.palette.color(QPalette::ColorRole(role)).rgba());
     for (int number : more)
-        numbers.append(quint32(number));
-    return QByteArray(reinterpret_cast<const char *>(numbers.constData()),
-                      qsizetype(numbers.size() * sizeof(quint32)));
+        numbers.push_back(quint32(number));
+    return QByteArray(reinterpret_cast<const char *>(numbers.data()), int(numbers.size() * sizeof(quint32)));
 }
 
 } // namespace
