@@ -4,6 +4,7 @@
 #include "toolkit/textcache.h"
 
 #include <QByteArray>
+#include <QFrame>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -86,7 +87,8 @@ void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption *opt
                                  const QWidget *widget) const
 {
     if (element == CE_ShapedFrame && painter)
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+            frame && frame->frameShape != QFrame::NoFrame) {
             const QByteArray key = drawingKey(1, int(element), *option,
                                               {int(frame->frameShape), frame->lineWidth, frame->midLineWidth});
             const auto draw = [&](QPainter &on) { QProxyStyle::drawControl(element, option, &on, widget); };
