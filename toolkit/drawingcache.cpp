@@ -182,7 +182,7 @@ constexpr int kBlendedVariants = 4;
 
 QCache<QByteArray, BlendedDrawings> &blendedDrawings()
 {
-    static QCache<QByteArray, BlendedDrawings> cache(512 * 1024);
+    static QCache<QByteArray, BlendedDrawings> cache(256 * 1024);
     return cache;
 }
 

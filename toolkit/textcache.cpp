@@ -64,9 +64,9 @@ struct LaidOutText {
     qreal height = 0;
 };
 
-// About a screenful of texts of every screen shown lately; the cost of an
-// entry is its length in characters.
-constexpr int kKeptCharacters = 24000;
+// The texts of the few screens shown last (the questionnaire needs about 4000);
+// the cost of an entry is its length in characters and a little more.
+constexpr int kKeptCharacters = 8000;
 constexpr int kEntryOverhead = 64;
 
 QCache<TextKey, LaidOutText> &keptLayouts()
