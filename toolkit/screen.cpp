@@ -193,6 +193,12 @@ QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
     }
     case ControlKind::Combo: {
         auto *combo = new QComboBox(parent);
+        // Placed and given its font before it turns editable and gets its
+        // items: the edit field and the list are then made with that font, an
+        // unplaced combo box does not size itself to its contents, and the
+        // hidden list lays its items out only when it is first shown.
+        combo->setGeometry(desc.rect.toPixels());
+        combo->setFont(font);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(desc.items);
