@@ -239,15 +239,16 @@ QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
     }
     case ControlKind::Combo: {
         auto *combo = new QComboBox(parent);
-        // Placed and given its font before it turns editable and gets its
-        // items: the edit field and the list are then made with that font, an
-        // unplaced combo box does not size itself to its contents, and the
-        // hidden list lays its items out only when it is first shown.
+        // Placed and given its font first, then its items, and only then
+        // made editable: the edit field and the list are made with that font,
+        // an unplaced combo box does not size itself to its contents, the
+        // hidden list lays its items out only when it is first shown, and the
+        // edit field's completer starts from the full list.
         combo->setGeometry(desc.rect.toPixels());
         combo->setFont(font);
-        combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(desc.items);
+        combo->setEditable(true);
         combo->setCurrentIndex(-1);
         combo->setEditText(text);
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
