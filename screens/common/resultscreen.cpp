@@ -3,6 +3,7 @@
 #include "app/journalsession.h"
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
 
 #include <QLabel>
@@ -12,16 +13,11 @@ using namespace toolkit;
 
 namespace {
 
-constexpr ColorRef kBlack = 0x00000000u;
-constexpr ColorRef kWhite = 0x00FFFFFFu;
-constexpr ColorRef kExitButton = 0x008080FFu;
-constexpr ColorRef kHomeButton = 0x00C0FFC0u;
-
 ControlDesc text(const char *name, ControlRect rect, const char *caption, TextAlign align,
-                 ColorRef colour = kWhite)
+                 ColorRef colour = palette::kResultText)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = rect, .text = caption,
-            .font = kComic18, .align = align, .fg = colour, .bg = kBlack};
+            .font = kComic18, .align = align, .fg = colour, .bg = palette::kResultBackground};
 }
 
 // What the screen says, as one sentence: "Иванов Иван. Вы набрали 12 балла (ов).
@@ -41,7 +37,7 @@ ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &sty
 {
     return {
         {.name = t.name, .caption = style.caption, .clientWidth = t.clientWidth,
-         .clientHeight = t.clientHeight, .background = kBlack,
+         .clientHeight = t.clientHeight, .background = palette::kResultBackground,
          .accessibleName = style.accessibleName},
         {
             {.kind = ControlKind::Picture, .name = "Image1", .rect = t.image,
@@ -52,11 +48,11 @@ ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &sty
             text("Label2", t.label2, "Вы набрали", TextAlign::Left),
             text("l2", t.l2, "", TextAlign::Centre),
             text("Label3", t.label3, "балла (ов).", TextAlign::Left),
-            text("Label1", t.label1, t.mark, TextAlign::Centre, kHighlightText),
+            text("Label1", t.label1, t.markSentence, TextAlign::Centre, kHighlightText),
             {.kind = ControlKind::Button, .name = "C1", .rect = t.c1, .text = "Выход",
-             .font = kComic1425, .bg = kExitButton, .tab = style.c1Tab},
+             .font = kComic1425, .bg = palette::kExitButton, .tab = style.c1Tab},
             {.kind = ControlKind::Button, .name = "command1", .rect = t.command1,
-             .text = "На главную страницу", .font = kComic12, .bg = kHomeButton,
+             .text = "На главную страницу", .font = kComic12, .bg = palette::kGoButton,
              .tab = style.command1Tab},
         },
     };
@@ -81,6 +77,7 @@ QStringList ResultScreen::namesOf(std::span<const ResultScreenTable> tables)
 
 ResultScreen::ResultScreen(const ResultScreenTable &table, const Style &style)
     : Screen(layoutOf(table, style))
+    , m_mark(table.mark)
 {
     connect(button(QStringLiteral("command1")), &FormButton::clicked, this,
             [this] { command1_Click(); });
@@ -101,18 +98,6 @@ void ResultScreen::showEvent(QShowEvent *event)
 {
     formLoad();
     if (!event->spontaneous())
-        journalResult(testNumber(), score(), mark(), details());
+        journalResult(testNumber(), score(), m_mark, details());
     Screen::showEvent(event);
-}
-
-int ResultScreen::mark() const
-{
-    const QString name = screenName().toLower();
-    if (name.startsWith(QLatin1String("five")))
-        return 5;
-    if (name.startsWith(QLatin1String("four")))
-        return 4;
-    if (name.startsWith(QLatin1String("three")))
-        return 3;
-    return 2;
 }

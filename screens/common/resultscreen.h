@@ -5,13 +5,14 @@
 
 #include <span>
 
-// What sets one result screen apart from the others: its size, its mark
-// sentence and picture, and where each control stands.
+// What sets one result screen apart from the others: the mark it gives (2 to
+// 5), its size, its mark sentence and picture, and where each control stands.
 struct ResultScreenTable {
     const char *name;
+    int mark;
     int clientWidth;
     int clientHeight;
-    const char *mark;
+    const char *markSentence;
     const char *smiley;
     const char *smileyName;
     const char *smileyDescription;
@@ -51,7 +52,9 @@ protected:
     // its questions or devices.
     virtual int testNumber() const = 0;
     virtual QList<ResultDetail> details() const = 0;
-    // The mark this screen gives: 2 to 5.
-    int mark() const;
     void showEvent(QShowEvent *event) override;
+
+private:
+    // The mark this screen gives: 2 to 5.
+    const int m_mark;
 };

@@ -1,6 +1,7 @@
 #include "screens/content/categorymenu.h"
 
 #include "app/navigation.h"
+#include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
 
 #include <cstring>
@@ -9,19 +10,15 @@ using namespace toolkit;
 
 namespace {
 
-constexpr ColorRef kDeviceButton = 0x0080C0FFu;
-constexpr ColorRef kMainPageButton = 0x00C0FFC0u;
-constexpr ColorRef kExitButton = 0x008080FFu;
-
 ControlDesc buttonDesc(const MenuButton &button)
 {
     ControlDesc desc{.kind = ControlKind::Button, .name = button.name, .rect = button.rect,
-                     .text = button.caption, .font = kComic1425, .bg = kDeviceButton,
+                     .text = button.caption, .font = kComic1425, .bg = palette::kInfoButton,
                      .tab = button.tab};
     if (!button.target) {
-        desc.bg = kExitButton;
+        desc.bg = palette::kExitButton;
     } else if (std::strcmp(button.target, "f1") == 0) {
-        desc.bg = kMainPageButton;
+        desc.bg = palette::kGoButton;
         desc.font = kComic12;
     }
     return desc;

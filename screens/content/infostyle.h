@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/palette.h"
 #include "toolkit/layout.h"
 
 // The controls that information screens share, so that each table gives only
@@ -10,9 +11,6 @@ using toolkit::ControlKind;
 using toolkit::ControlRect;
 using toolkit::ControlDesc;
 using toolkit::TextAlign;
-
-inline constexpr toolkit::ColorRef kKindGreen = 0x00008000u;
-inline constexpr toolkit::ColorRef kBackYellow = 0x0080FFFFu;
 
 // A label in the default format: Comic Sans MS 15.75 pt, black, transparent.
 inline ControlDesc label(const char *name, ControlRect rect, const char *text,
@@ -31,7 +29,7 @@ inline ControlDesc leftLabel(const char *name, ControlRect rect, const char *tex
 inline ControlDesc kindLabel(const char *name, ControlRect rect, const char *text)
 {
     ControlDesc desc = label(name, rect, text);
-    desc.fg = kKindGreen;
+    desc.fg = palette::kDeviceKindText;
     return desc;
 }
 
@@ -49,7 +47,7 @@ inline ControlDesc picture(const char *name, ControlRect rect, const char *asset
 inline ControlDesc backButton(ControlRect rect, toolkit::FontDesc font = toolkit::kComic1425)
 {
     return {.kind = ControlKind::Button, .name = "command1", .rect = rect, .text = "Назад",
-            .font = font, .bg = kBackYellow, .tab = 0};
+            .font = font, .bg = palette::kBackButton, .tab = 0};
 }
 
 } // namespace infostyle

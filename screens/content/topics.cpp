@@ -1,12 +1,10 @@
+#include "screens/common/palette.h"
 #include "screens/content/contenttables.h"
 #include "screens/content/infostyle.h"
 
 using namespace infostyle;
 
 namespace {
-
-constexpr toolkit::ColorRef kLightGreen = 0x0080FF80u;
-constexpr toolkit::ColorRef kPaleGreen = 0x00C0FFC0u;
 
 // The topic screens lead back to the main menu instead of a category menu.
 ControlDesc mainPageButton(ControlRect rect, toolkit::ColorRef background)
@@ -39,7 +37,7 @@ const std::vector<InfoScreenEntry> &topicScreens()
               label("Label5", {240, 8160, 14055, 975},
                     "Третья характеристика - адресное пространство (максимальное количество "
                     "оперативной памяти, которую процессор может обслужить)."),
-              mainPageButton({12600, 9000, 1575, 855}, kLightGreen),
+              mainPageButton({12600, 9000, 1575, 855}, palette::kTopicHomeButton),
           }},
          "f1"},
 
@@ -57,7 +55,7 @@ const std::vector<InfoScreenEntry> &topicScreens()
                     "питания компьютера вся информация в\u00a0оперативной памяти пропадает."),
               label("Label3", {480, 8760, 9855, 615},
                     "Основная характеристика ОЗУ - ее обьем (например 128 Мб). "),
-              mainPageButton({12840, 9480, 1575, 855}, kLightGreen),
+              mainPageButton({12840, 9480, 1575, 855}, palette::kTopicHomeButton),
           }},
          "f1"},
 
@@ -82,7 +80,7 @@ const std::vector<InfoScreenEntry> &topicScreens()
                     "обмен информацией по магистрали, и\u00a0в\u00a0какую сторону. Её разрядность "
                     "— это не число бит за такт, а\u00a0число её линий: по каждой из них идёт "
                     "свой сигнал, к\u00a0примеру «чтение»."),
-              mainPageButton({12360, 9840, 1575, 855}, kPaleGreen),
+              mainPageButton({12360, 9840, 1575, 855}, palette::kGoButton),
           }},
          "f1"},
     };

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/common/palette.h"
 #include "screens/shell/registration.h"
 #include "toolkit/desktop.h"
 #include "toolkit/formbutton.h"
@@ -15,7 +16,7 @@ ScreenLayout F0::screenLayout()
 {
     return {
         {.name = "f0", .caption = "Регистрация", .clientWidth = 3495, .clientHeight = 3795,
-         .background = 0x0080C0FFu},
+         .background = palette::kRegistrationBackground},
         {
             {.kind = ControlKind::Label, .name = "Label1", .rect = {720, 240, 2295, 375},
              .text = "Фамилия, имя.", .font = kComic1425, .buddy = "Text1"},
@@ -30,7 +31,7 @@ ScreenLayout F0::screenLayout()
              .font = kComic12, .tab = 3, .items = {"а", "б", "в", "г", "д", "е"},
              .accessibleName = "Класс, буква"},
             {.kind = ControlKind::Button, .name = "command1", .rect = {120, 2880, 3255, 855},
-             .text = "Начнем, пожалуй =)", .font = kComic1425, .bg = 0x00C0FFC0u, .tab = 1},
+             .text = "Начнем, пожалуй =)", .font = kComic1425, .bg = palette::kGoButton, .tab = 1},
         },
     };
 }

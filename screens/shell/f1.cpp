@@ -1,15 +1,12 @@
 #include "screens/shell/f1.h"
 
 #include "app/navigation.h"
+#include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
 
 using namespace toolkit;
 
 namespace {
-
-constexpr ColorRef kDiagramButton = 0x0080C0FFu;
-constexpr ColorRef kTestButton = 0x00FFC0C0u;
-constexpr ColorRef kExitButton = 0x008080FFu;
 
 // A screen reader announces an arrow of the diagram by what it stands for.
 ControlDesc arrow(const char *name, ControlRect rect, const char *meaning)
@@ -45,26 +42,26 @@ ScreenLayout F1::screenLayout()
             arrow("Image5", {8640, 6600, 735, 1035}, "Обмен информацией между магистралью и устройствами передачи"),
             arrow("Image6", {12240, 6600, 735, 1035}, "Обмен информацией между магистралью и устройствами хранения"),
             {.kind = ControlKind::Button, .name = "command1", .rect = {600, 2640, 3015, 1335},
-             .text = "Центральный процессор", .font = kComic18, .bg = kDiagramButton, .tab = 1},
+             .text = "Центральный процессор", .font = kComic18, .bg = palette::kInfoButton, .tab = 1},
             {.kind = ControlKind::Button, .name = "Command2", .rect = {11160, 2640, 2895, 1335},
-             .text = "Оперативная память", .font = kComic18, .bg = kDiagramButton, .tab = 2},
+             .text = "Оперативная память", .font = kComic18, .bg = palette::kInfoButton, .tab = 2},
             {.kind = ControlKind::Button, .name = "Command3", .rect = {600, 5160, 13455, 1455},
              .text = "Магистраль (содержит три шины - шину данных, шину адреса и шину упраления).",
-             .font = kComic18, .bg = kDiagramButton, .tab = 3},
+             .font = kComic18, .bg = palette::kInfoButton, .tab = 3},
             {.kind = ControlKind::Button, .name = "Command4", .rect = {600, 7680, 2895, 1815},
-             .text = "Устройства ввода информации", .font = kComic18, .bg = kDiagramButton, .tab = 4},
+             .text = "Устройства ввода информации", .font = kComic18, .bg = palette::kInfoButton, .tab = 4},
             {.kind = ControlKind::Button, .name = "Command5", .rect = {4080, 7680, 2895, 1815},
-             .text = "Устройства вывода информации", .font = kComic18, .bg = kDiagramButton, .tab = 5},
+             .text = "Устройства вывода информации", .font = kComic18, .bg = palette::kInfoButton, .tab = 5},
             {.kind = ControlKind::Button, .name = "Command6", .rect = {11160, 7680, 2895, 1815},
-             .text = "Устройства хранения информации", .font = kComic18, .bg = kDiagramButton, .tab = 6},
+             .text = "Устройства хранения информации", .font = kComic18, .bg = palette::kInfoButton, .tab = 6},
             {.kind = ControlKind::Button, .name = "Command7", .rect = {7560, 7680, 2895, 1815},
-             .text = "Устройства передачи информации", .font = kComic18, .bg = kDiagramButton, .tab = 7},
+             .text = "Устройства передачи информации", .font = kComic18, .bg = palette::kInfoButton, .tab = 7},
             {.kind = ControlKind::Button, .name = "C1", .rect = {12360, 12000, 1695, 855},
-             .text = "Выход", .font = kComic1425, .bg = kExitButton, .tab = 13},
+             .text = "Выход", .font = kComic1425, .bg = palette::kExitButton, .tab = 13},
             {.kind = ControlKind::Button, .name = "Command13", .rect = {600, 12000, 1695, 855},
-             .text = "Тест 1", .font = kComic1425, .bg = kTestButton, .tab = 14},
+             .text = "Тест 1", .font = kComic1425, .bg = palette::kTestButton, .tab = 14},
             {.kind = ControlKind::Button, .name = "Command14", .rect = {2520, 12000, 1695, 855},
-             .text = "Тест 2", .font = kComic1425, .bg = kTestButton, .tab = 15},
+             .text = "Тест 2", .font = kComic1425, .bg = palette::kTestButton, .tab = 15},
         },
     };
 }

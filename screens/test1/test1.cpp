@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/common/palette.h"
 #include "screens/test1/test1scoring.h"
 #include "toolkit/formbutton.h"
 
@@ -10,8 +11,6 @@
 using namespace toolkit;
 
 namespace {
-
-constexpr ColorRef kResultButton = 0x00FFC0C0u;
 
 struct QuestionText {
     const char *name;
@@ -66,67 +65,77 @@ const OptionText kQuestion1Options[] = {
     {"Option6", "Модульно- информационный", {3000, 1920, 2415, 615}},
 };
 
-// Questions 2 to 6 show the same ten boxes in the same slots; only the names differ.
+// One box of questions 2 to 6: its name, its tab position, and whether it
+// belongs to the screen rather than to its question's frame (it then sits
+// over the frame at its slot).
+struct CheckBox {
+    const char *name;
+    int tab;
+    bool onScreen = false;
+};
+constexpr bool kOnScreen = true;
+
+// Questions 2 to 6 show the same ten boxes in the same slots; only the boxes differ.
 struct CheckSlot {
     const char *caption;
     int left;
     int top;
-    const char *names[5]; // questions 2..6
+    CheckBox boxes[5]; // questions 2..6
 };
 
 const CheckSlot kCheckSlots[] = {
-    {"Клавиатура", 240, 360, {"Check2", "Check19", "Check29", "Check39", "Check42"}},
-    {"Монитор", 240, 840, {"Check1", "Check18", "Check21", "Check31", "Check50"}},
-    {"Проектор", 240, 1320, {"Check3", "Check17", "Check22", "Check32", "Check49"}},
-    {"RAM", 240, 1800, {"Check4", "Check16", "Check23", "Check33", "Check48"}},
-    {"Интернет", 240, 2280, {"Check5", "Check15", "Check24", "Check34", "Check47"}},
-    {"ТВ-тюнер", 3000, 360, {"Check6", "Check14", "Check25", "Check35", "Check46"}},
-    {"Модем", 3000, 840, {"Check7", "Check13", "Check26", "Check36", "Check45"}},
-    {"Blu-ray", 3000, 1320, {"Check8", "Check12", "Check27", "Check37", "Check44"}},
-    {"Дискета", 3000, 1800, {"Check9", "Check20", "Check30", "Check40", "Check41"}},
-    {"ОЗУ", 3000, 2280, {"Check10", "Check11", "Check28", "Check38", "Check43"}},
+    {"Клавиатура", 240, 360,
+     {{"Check2", 8, kOnScreen}, {"Check19", 25, kOnScreen}, {"Check29", 35, kOnScreen},
+      {"Check39", 45}, {"Check42", 48}}},
+    {"Монитор", 240, 840,
+     {{"Check1", 7}, {"Check18", 24}, {"Check21", 27}, {"Check31", 37}, {"Check50", 56}}},
+    {"Проектор", 240, 1320,
+     {{"Check3", 9}, {"Check17", 23}, {"Check22", 28}, {"Check32", 38}, {"Check49", 55}}},
+    {"RAM", 240, 1800,
+     {{"Check4", 10}, {"Check16", 22}, {"Check23", 29}, {"Check33", 39}, {"Check48", 54}}},
+    {"Интернет", 240, 2280,
+     {{"Check5", 11}, {"Check15", 21}, {"Check24", 30}, {"Check34", 40}, {"Check47", 53}}},
+    {"ТВ-тюнер", 3000, 360,
+     {{"Check6", 12}, {"Check14", 20}, {"Check25", 31}, {"Check35", 41}, {"Check46", 52}}},
+    {"Модем", 3000, 840,
+     {{"Check7", 13}, {"Check13", 19}, {"Check26", 32}, {"Check36", 42}, {"Check45", 51}}},
+    {"Blu-ray", 3000, 1320,
+     {{"Check8", 14}, {"Check12", 18}, {"Check27", 33}, {"Check37", 43}, {"Check44", 50}}},
+    {"Дискета", 3000, 1800,
+     {{"Check9", 15, kOnScreen}, {"Check20", 26, kOnScreen}, {"Check30", 36, kOnScreen},
+      {"Check40", 46}, {"Check41", 47}}},
+    {"ОЗУ", 3000, 2280,
+     {{"Check10", 16}, {"Check11", 17}, {"Check28", 34}, {"Check38", 44}, {"Check43", 49}}},
 };
 constexpr int kCheckWidth = 1695;
 constexpr int kCheckHeight = 495;
 
-// These boxes belong to the screen rather than to their question's frame; they
-// sit over the frame at their slot.
-bool onScreenSurface(const char *name)
-{
-    for (const char *loose : {"Check2", "Check9", "Check19", "Check20", "Check29", "Check30"}) {
-        if (qstrcmp(name, loose) == 0)
-            return true;
-    }
-    return false;
-}
-
-int checkNumber(const char *name)
-{
-    return QByteArray(name + 5).toInt();
-}
-
 // Question 7: one frame per medium, holding its name and the ranks "1" to "7".
+// A name that takes two lines has a taller label.
 struct RankRow {
     const char *frame;
     const char *label;
     const char *medium;
+    bool twoLines;
     const char *options[7]; // ranks 1..7
 };
+constexpr bool kOneLine = false;
+constexpr bool kTwoLines = true;
 
 const RankRow kRankRows[] = {
-    {"Frame7", "Label8", "Флэшка",
+    {"Frame7", "Label8", "Флэшка", kOneLine,
      {"Option7", "Option8", "Option9", "Option10", "Option11", "Option12", "Option13"}},
-    {"Frame8", "Label9", "Дискета",
+    {"Frame8", "Label9", "Дискета", kOneLine,
      {"Option20", "Option14", "Option19", "Option18", "Option17", "Option16", "Option15"}},
-    {"Frame9", "Label10", "Жесткий диск",
+    {"Frame9", "Label10", "Жесткий диск", kTwoLines,
      {"Option27", "Option21", "Option26", "Option25", "Option24", "Option23", "Option22"}},
-    {"Frame10", "Label11", "DVD",
+    {"Frame10", "Label11", "DVD", kOneLine,
      {"Option28", "Option34", "Option29", "Option30", "Option31", "Option32", "Option33"}},
-    {"Frame11", "Label12", "CD",
+    {"Frame11", "Label12", "CD", kOneLine,
      {"Option35", "Option41", "Option36", "Option37", "Option38", "Option39", "Option40"}},
-    {"Frame12", "Label13", "Blu-ray",
+    {"Frame12", "Label13", "Blu-ray", kOneLine,
      {"Option42", "Option48", "Option43", "Option44", "Option45", "Option46", "Option47"}},
-    {"Frame13", "Label14", "HD-DVD",
+    {"Frame13", "Label14", "HD-DVD", kOneLine,
      {"Option49", "Option55", "Option50", "Option51", "Option52", "Option53", "Option54"}},
 };
 const char *const kRanks[7] = {"1", "2", "3", "4", "5", "6", "7"};
@@ -134,10 +143,10 @@ constexpr int kRankRowLeft = 11640;
 constexpr int kRankRowTop = 2280;
 constexpr int kRankRowStep = 1200;
 
-// Tab order: question 1, the boxes of questions 2 to 6 by their numbers, the
-// ranks row by row, then "Результат".
-constexpr int kFirstCheckTab = 6;
-constexpr int kFirstRankTab = kFirstCheckTab + 50 + 1;
+// Tab order: question 1 (1 to 6), the boxes of questions 2 to 6 in the order
+// of their numbers (7 to 56, given with each box), the ranks row by row, then
+// "Результат".
+constexpr int kFirstRankTab = 57;
 constexpr int kResultTab = kFirstRankTab + 7 * 7;
 
 constexpr int kRankQuestion = 6;
@@ -180,14 +189,13 @@ ScreenLayout Test1::screenLayout()
     for (int question = 0; question < 5; ++question) {
         const FramePlace &frame = kQuestionFrames[question + 1];
         for (const CheckSlot &slot : kCheckSlots) {
-            const char *name = slot.names[question];
-            const bool loose = onScreenSurface(name);
-            const ControlRect rect{loose ? frame.left + slot.left : slot.left,
-                                   loose ? frame.top + slot.top : slot.top, kCheckWidth, kCheckHeight};
-            controls.push_back({.kind = ControlKind::Check, .name = name, .rect = rect,
-                                .text = slot.caption, .font = kSansSerif12,
-                                .tab = kFirstCheckTab + checkNumber(name),
-                                .parent = loose ? nullptr : frame.name,
+            const CheckBox &box = slot.boxes[question];
+            const ControlRect rect{box.onScreen ? frame.left + slot.left : slot.left,
+                                   box.onScreen ? frame.top + slot.top : slot.top, kCheckWidth,
+                                   kCheckHeight};
+            controls.push_back({.kind = ControlKind::Check, .name = box.name, .rect = rect,
+                                .text = slot.caption, .font = kSansSerif12, .tab = box.tab,
+                                .parent = box.onScreen ? nullptr : frame.name,
                                 .accessibleDescription = questionText(question + 1)});
         }
     }
@@ -199,9 +207,9 @@ ScreenLayout Test1::screenLayout()
                             .rect = {kRankRowLeft, kRankRowTop + int(row) * kRankRowStep, 5655, 1095},
                             .accessibleName = QString::fromUtf8(rankRow.medium),
                             .accessibleDescription = questionText(kRankQuestion)});
-        const bool tall = qstrcmp(rankRow.medium, "Жесткий диск") == 0;
         controls.push_back({.kind = ControlKind::Label, .name = rankRow.label,
-                            .rect = tall ? ControlRect{120, 240, 1455, 735} : ControlRect{120, 480, 1455, 495},
+                            .rect = rankRow.twoLines ? ControlRect{120, 240, 1455, 735}
+                                                     : ControlRect{120, 480, 1455, 495},
                             .text = rankRow.medium, .font = kComic12, .align = TextAlign::Centre,
                             .bg = kButtonFace, .parent = rankRow.frame});
         for (int rank = 0; rank < 7; ++rank)
@@ -215,7 +223,7 @@ ScreenLayout Test1::screenLayout()
     }
 
     controls.push_back({.kind = ControlKind::Button, .name = "command1", .rect = {15720, 11760, 1575, 855},
-                        .text = "Результат", .font = kComic1425, .bg = kResultButton, .tab = kResultTab});
+                        .text = "Результат", .font = kComic1425, .bg = palette::kTestButton, .tab = kResultTab});
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/common/palette.h"
 #include "screens/test2/test2devices.h"
 #include "screens/test2/test2keyboard.h"
 #include "screens/test2/test2scoring.h"
@@ -44,7 +45,7 @@ ScreenLayout Test2::screenLayout()
             bandLabel("Label1", {12720, 120, 3735, 975}, "Перетащите устройтво в нужную колонку",
                       kComic1425),
             {.kind = ControlKind::Button, .name = "Command13", .rect = {13800, 12000, 1695, 735},
-             .text = "Результат", .font = kComic1425, .bg = 0x00C0FFC0u, .tab = 0},
+             .text = "Результат", .font = kComic1425, .bg = palette::kGoButton, .tab = 0},
         },
     };
     for (const BoardDevice &device : boardDevices())
@@ -70,11 +71,8 @@ Test2::Test2()
 
 FormPicture *Test2::pictureWithTag(int tag) const
 {
-    for (const BoardDevice &device : boardDevices()) {
-        if (device.tag == tag)
-            return picture(QString::fromUtf8(device.name));
-    }
-    return nullptr;
+    const BoardDevice *device = deviceWithTag(tag);
+    return device ? picture(QString::fromUtf8(device->name)) : nullptr;
 }
 
 void Test2::reset()

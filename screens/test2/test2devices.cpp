@@ -48,3 +48,11 @@ const std::vector<BoardDevice> &boardDevices()
     };
     return devices;
 }
+
+const BoardDevice *deviceWithTag(int tag)
+{
+    for (const BoardDevice &device : boardDevices())
+        if (device.tag == tag)
+            return &device;
+    return nullptr;
+}

@@ -23,3 +23,6 @@ struct BoardDevice {
 
 // Every device of the board, by Tag.
 const std::vector<BoardDevice> &boardDevices();
+
+// The device of the board with that Tag, or nullptr.
+const BoardDevice *deviceWithTag(int tag);

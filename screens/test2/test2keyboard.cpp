@@ -138,9 +138,8 @@ bool BoardKeyboard::eventFilter(QObject *watched, QEvent *event)
         target = keyboardPlace(Test2Band(key->key() - Qt::Key_0), size, obstaclesFor(pic));
         break;
     case Qt::Key_0:
-        for (const BoardDevice &entry : boardDevices())
-            if (entry.tag == pic->tag())
-                target = QPointF(entry.home.left, entry.home.top);
+        if (const BoardDevice *device = deviceWithTag(pic->tag()))
+            target = QPointF(device->home.left, device->home.top);
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:

@@ -5,11 +5,14 @@
 #include "app/journal.h"
 #include "app/journalsession.h"
 #include "app/screenregistry.h"
+#include "screens/test1/test1resultscreen.h"
+#include "screens/test2/test2result.h"
 #include "toolkit/screen.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QRadioButton>
@@ -49,6 +52,8 @@ class JournalScreensTest : public QObject {
     Q_OBJECT
 private slots:
     void bothTestsRecorded();
+    void markAsShown_data();
+    void markAsShown();
     void offWritesNothing();
 };
 
@@ -94,6 +99,43 @@ void JournalScreensTest::bothTestsRecorded()
             || device.item == QStringLiteral("оперативка");
         QVERIFY2(device.right == paletteDevice, qPrintable(device.item));
     }
+}
+
+void JournalScreensTest::markAsShown_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("testButton"); // on the main menu
+    for (const QString &name : Test1ResultScreen::names())
+        QTest::newRow(qPrintable(name)) << name << "Command13";
+    for (const QString &name : Test2Result::names())
+        QTest::newRow(qPrintable(name)) << name << "Command14";
+}
+
+// Each result screen writes the journal the mark it tells the pupil.
+void JournalScreensTest::markAsShown()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, testButton);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    ProgramFixture program;
+    JournalSession &journal = JournalSession::instance();
+    journal.resetForTests();
+    journal.setPath(path);
+    const auto cleanup = qScopeGuard([&] { journal.resetForTests(); });
+    CHECKED(registerPupil(program, QStringLiteral("Петров Пётр")));
+    QVERIFY(clickControl(QStringLiteral("f1"), testButton));
+
+    toolkit::Screen *result = ScreenRegistry::instance().screen(screen);
+    QVERIFY(result);
+    result->show();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const JournalContents read = parseJournal(file.readAll());
+    QCOMPARE(read.records.size(), 1);
+    const QString shown = result->label(QStringLiteral("Label1"))->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("Ваша отметка - %1.").arg(read.records.at(0).mark)),
+             qPrintable(shown));
 }
 
 void JournalScreensTest::offWritesNothing()

@@ -20,12 +20,24 @@ using toolkit::FormPicture;
 
 namespace {
 
-// Every device's band (0: neither, the processor and the RAM).
-const QHash<QString, int> kDeviceBand{
-    {"клавиатура", 1}, {"микрофон", 1}, {"трекбол", 1}, {"джойстик", 1},
-    {"колонки", 2},    {"плоттер", 2},  {"хард", 3},     {"блюрей", 3},
-    {"модем", 4},      {"сетевуха", 4}, {"процессор", 0}, {"оперативка", 0},
-};
+// The key that sends a device of that class to its band: 1 to 4 (0 for
+// neither, the processor and the RAM).
+int bandKey(DeviceClass deviceClass)
+{
+    switch (deviceClass) {
+    case DeviceClass::Input:
+        return 1;
+    case DeviceClass::Output:
+        return 2;
+    case DeviceClass::Storage:
+        return 3;
+    case DeviceClass::Transfer:
+        return 4;
+    case DeviceClass::None:
+        break;
+    }
+    return 0;
+}
 
 const char *const kBandCaptions[] = {"Устройства ввода информации", "Устройства вывода информации",
                                      "Устройства хранения информации",
@@ -66,10 +78,8 @@ QString overlapped(toolkit::Screen *board, const FormPicture *pic)
 
 QString deviceName(const FormPicture *pic)
 {
-    for (const BoardDevice &entry : boardDevices())
-        if (entry.tag == pic->tag())
-            return QString::fromUtf8(entry.picture.accessibleName);
-    return {};
+    const BoardDevice *device = deviceWithTag(pic->tag());
+    return device ? QString::fromUtf8(device->picture.accessibleName) : QString();
 }
 
 QString nameInBand(const FormPicture *pic, int band)
@@ -128,7 +138,7 @@ void Test2KeyboardTest::digitOnEveryPicture_data()
     QTest::addColumn<int>("score");
     for (const BoardDevice &entry : boardDevices()) {
         const QString name = QString::fromUtf8(entry.name);
-        const int own = kDeviceBand.value(name);
+        const int own = bandKey(entry.deviceClass);
         for (int digit = 0; digit <= 4; ++digit) {
             // At home the board scores 2: the processor and the RAM in the palette.
             int score = 2;
@@ -272,7 +282,9 @@ void Test2KeyboardTest::sortedByKeysScoresTwelve()
         auto *pic = qobject_cast<FormPicture *>(focus);
         QVERIFY(pic);
         QCOMPARE(pic->tag(), tag);
-        const int band = kDeviceBand.value(pic->objectName());
+        const BoardDevice *device = deviceWithTag(tag);
+        QVERIFY(device);
+        const int band = bandKey(device->deviceClass);
         if (band > 0) {
             QTest::keyClick(pic, Qt::Key(Qt::Key_0 + band));
             QCOMPARE(overlapped(board, pic), QString());
