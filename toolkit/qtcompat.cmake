@@ -3,8 +3,9 @@
 
 # arch_add_resources(TARGET NAME PREFIX prefix BASE dir FILES file... [OPTIONS rcc-option...])
 # Compiles FILES into every executable that links TARGET, under :PREFIX/, with
-# their paths taken relative to BASE; OPTIONS go to rcc. Qt 6's qt_add_resources does this for a
-# static library; with Qt 5 the same is built from a generated .qrc file.
+# their paths taken relative to BASE; OPTIONS go to rcc. Qt 6's
+# qt_add_resources does this for a static library; with Qt 5 the same is built
+# from a generated .qrc file.
 function(arch_add_resources target name)
     cmake_parse_arguments(arg "" "PREFIX;BASE" "FILES;OPTIONS" ${ARGN})
     if(ARCH_QT EQUAL 6)
