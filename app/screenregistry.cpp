@@ -5,8 +5,35 @@
 namespace {
 
 struct Catalogue {
+    QList<ScreenAreaReader> readers;
+    int read = 0; // how many of the readers have been read, in order
     QStringList names;
     QHash<QString, ScreenFactory> factories;
+
+    // Reads the next area's tables; false once every area has been read.
+    bool readNext()
+    {
+        if (read >= readers.size())
+            return false;
+        const ScreenArea area = readers.at(read++)();
+        for (const QString &name : area.names) {
+            Q_ASSERT_X(!factories.contains(name), "ScreenRegistry::setCatalogue", qPrintable(name));
+            names << name;
+            factories.insert(name, area.create);
+        }
+        return true;
+    }
+
+    // The factory of the screen of that name, reading areas until one owns it.
+    ScreenFactory factory(const QString &name)
+    {
+        for (;;) {
+            if (const ScreenFactory found = factories.value(name))
+                return found;
+            if (!readNext())
+                return nullptr;
+        }
+    }
 };
 
 Catalogue &catalogue()
@@ -17,25 +44,21 @@ Catalogue &catalogue()
 
 } // namespace
 
-void ScreenRegistry::setCatalogue(const QList<ScreenArea> &areas)
+void ScreenRegistry::setCatalogue(const QList<ScreenAreaReader> &areas)
 {
     Catalogue result;
-    for (const ScreenArea &area : areas) {
-        for (const QString &name : area.names) {
-            Q_ASSERT_X(!result.factories.contains(name), "ScreenRegistry::setCatalogue",
-                       qPrintable(name));
-            result.names << name;
-            result.factories.insert(name, area.create);
-        }
-    }
+    result.readers = areas;
     catalogue() = result;
 }
 
 const QStringList &ScreenRegistry::names()
 {
-    if (catalogue().names.isEmpty())
+    Catalogue &all = catalogue();
+    while (all.readNext()) {
+    }
+    if (all.names.isEmpty())
         qFatal("ScreenRegistry: no screen catalogue was set at start-up");
-    return catalogue().names;
+    return all.names;
 }
 
 ScreenRegistry &ScreenRegistry::instance()
@@ -47,14 +70,16 @@ ScreenRegistry &ScreenRegistry::instance()
 
 bool ScreenRegistry::knows(const QString &name)
 {
-    return names().contains(name);
+    if (catalogue().readers.isEmpty())
+        qFatal("ScreenRegistry: no screen catalogue was set at start-up");
+    return catalogue().factory(name) != nullptr;
 }
 
 toolkit::Screen *ScreenRegistry::screen(const QString &name)
 {
     if (toolkit::Screen *found = m_screens.value(name))
         return found;
-    const ScreenFactory create = catalogue().factories.value(name);
+    const ScreenFactory create = catalogue().factory(name);
     toolkit::Screen *created = create ? create(name) : nullptr;
     Q_ASSERT_X(created, "ScreenRegistry::screen", qPrintable(name));
     if (!created)

@@ -22,6 +22,9 @@ struct ScreenArea {
     ScreenFactory create = nullptr;
 };
 
+// Reads a screen area from its tables.
+using ScreenAreaReader = ScreenArea (*)();
+
 // Holds the single instance of every screen. A screen is created, hidden, at
 // its first reference, which runs its Form_Load; it is never destroyed.
 class ScreenRegistry {
@@ -29,8 +32,10 @@ public:
     static ScreenRegistry &instance();
 
     // The program's screen areas, set once at start-up before any screen is
-    // referenced (the program's entry point knows them all).
-    static void setCatalogue(const QList<ScreenArea> &areas);
+    // referenced (the program's entry point knows them all). An area's tables
+    // are read when a name is first looked up in it, in the order given: the
+    // first screens are built without reading the tables of all the others.
+    static void setCatalogue(const QList<ScreenAreaReader> &areas);
     // The names of all the program's screens, area by area.
     static const QStringList &names();
     static bool knows(const QString &name);

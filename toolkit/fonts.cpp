@@ -3,6 +3,7 @@
 #include "toolkit/zoom.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,22 @@ namespace toolkit {
 namespace {
 constexpr const char *kComicSubstitute = "Comic Relief";
 constexpr const char *kSansSubstitute = "PT Sans";
+
+// Adds an embedded face to the font database straight from the program's own
+// bytes. The font files are compiled in uncompressed, so neither the database
+// nor FreeType, which reads the face from the database, holds a copy: named by
+// its resource path instead, a face would be read into memory twice.
+void addEmbeddedFace(const char *path)
+{
+    const QResource resource(QString::fromLatin1(path));
+    if (!resource.isValid())
+        return;
+    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                  qsizetype(resource.size()))
+        : resource.uncompressedData();
+    QFontDatabase::addApplicationFontFromData(bytes);
+}
 
 // The bold faces are added to the font database only when a font asks for
 // them: every face added costs start-up time, and most runs never need one.
@@ -25,8 +42,7 @@ void registerBoldFace(const char *layoutFamily)
     if (registered)
         return;
     registered = true;
-    QFontDatabase::addApplicationFont(QString::fromLatin1(
-        isSans ? ":/fonts/PTSans_700Bold.ttf" : ":/fonts/ComicRelief_700Bold.ttf"));
+    addEmbeddedFace(isSans ? ":/fonts/PTSans_700Bold.ttf" : ":/fonts/ComicRelief_700Bold.ttf");
 }
 } // namespace
 
@@ -37,7 +53,7 @@ void registerEmbeddedFonts()
         return;
     registered = true;
     for (const char *file : {":/fonts/ComicRelief_400Regular.ttf", ":/fonts/PTSans_400Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        addEmbeddedFace(file);
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
 }

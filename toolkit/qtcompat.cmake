@@ -1,14 +1,16 @@
 # What the build does differently with Qt 5.15 and Qt 6: only how files are
 # compiled into the program.
 
-# arch_add_resources(TARGET NAME PREFIX prefix BASE dir FILES file...)
+# arch_add_resources(TARGET NAME PREFIX prefix BASE dir FILES file... [OPTIONS rcc-option...])
 # Compiles FILES into every executable that links TARGET, under :PREFIX/, with
-# their paths taken relative to BASE. Qt 6's qt_add_resources does this for a
-# static library; with Qt 5 the same is built from a generated .qrc file.
+# their paths taken relative to BASE; OPTIONS go to rcc. Qt 6's
+# qt_add_resources does this for a static library; with Qt 5 the same is built
+# from a generated .qrc file.
 function(arch_add_resources target name)
-    cmake_parse_arguments(arg "" "PREFIX;BASE" "FILES" ${ARGN})
+    cmake_parse_arguments(arg "" "PREFIX;BASE" "FILES;OPTIONS" ${ARGN})
     if(ARCH_QT EQUAL 6)
-        qt_add_resources(${target} ${name} PREFIX ${arg_PREFIX} BASE ${arg_BASE} FILES ${arg_FILES})
+        qt_add_resources(${target} ${name} PREFIX ${arg_PREFIX} BASE ${arg_BASE} FILES ${arg_FILES}
+                         OPTIONS ${arg_OPTIONS})
         return()
     endif()
     get_filename_component(base ${arg_BASE} ABSOLUTE)
@@ -21,7 +23,7 @@ function(arch_add_resources target name)
     string(APPEND qrc "</qresource>\n</RCC>\n")
     set(qrc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
     file(CONFIGURE OUTPUT ${qrc_file} CONTENT "${qrc}")
-    qt5_add_resources(sources ${qrc_file})
+    qt5_add_resources(sources ${qrc_file} OPTIONS ${arg_OPTIONS})
     # Object files, not a library member: the linker keeps them although no
     # code refers to them, and their static initialiser registers the files.
     add_library(${target}_rcc_${name} OBJECT ${sources})

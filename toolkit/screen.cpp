@@ -88,7 +88,49 @@ Screen::Screen(ScreenLayout layout, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_layout(std::move(layout))
 {
-    build();
+    buildWindow();
+    buildControls();
+}
+
+Screen::Screen(ScreenLayout layout, BuildOnFirstUse)
+    : QWidget(nullptr, Qt::Window)
+    , m_layout(std::move(layout))
+{
+    buildWindow();
+}
+
+QWidget *Screen::control(const QString &name) const
+{
+    const_cast<Screen *>(this)->ensureBuilt();
+    return m_controls.value(name);
+}
+
+void Screen::ensureBuilt()
+{
+    if (m_built)
+        return;
+    buildControls();
+    controlsBuilt();
+}
+
+bool Screen::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::PolishRequest:
+        // Queued for every new widget, to polish it at the next turn of the
+        // event loop: a screen that builds its controls on first use is
+        // polished only when it is shown or drawn.
+        if (!m_built)
+            return true;
+        break;
+    case QEvent::Polish:
+        // Showing, grabbing or drawing a screen polishes it first.
+        ensureBuilt();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void Screen::setCloseBoxHandler(std::function<void(Screen *)> handler)
@@ -96,7 +138,7 @@ void Screen::setCloseBoxHandler(std::function<void(Screen *)> handler)
     closeBoxHandler() = std::move(handler);
 }
 
-void Screen::build()
+void Screen::buildWindow()
 {
     const WindowDesc &win = m_layout.window;
     setObjectName(QString::fromUtf8(win.name));
@@ -126,7 +168,11 @@ void Screen::build()
         setPalette(pal);
         setAutoFillBackground(true);
     }
+}
 
+void Screen::buildControls()
+{
+    m_built = true;
     std::vector<QWidget *> frames;
     std::vector<QWidget *> windowed;
     for (const ControlDesc &desc : m_layout.controls) {
@@ -193,9 +239,16 @@ QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
     }
     case ControlKind::Combo: {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
+        // Placed and given its font first, then its items, and only then
+        // made editable: the edit field and the list are made with that font,
+        // an unplaced combo box does not size itself to its contents, the
+        // hidden list lays its items out only when it is first shown, and the
+        // edit field's completer starts from the full list.
+        combo->setGeometry(desc.rect.toPixels());
+        combo->setFont(font);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(desc.items);
+        combo->setEditable(true);
         combo->setCurrentIndex(-1);
         combo->setEditText(text);
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());

@@ -8,5 +8,5 @@
 
 void installScreenCatalogue()
 {
-    ScreenRegistry::setCatalogue({shellScreens(), contentScreens(), test1Screens(), test2Screens()});
+    ScreenRegistry::setCatalogue({shellScreens, contentScreens, test1Screens, test2Screens});
 }

@@ -66,8 +66,14 @@ ScreenLayout F1::screenLayout()
     };
 }
 
+// Created at start-up and hidden at once, the main menu builds its controls
+// only when it is first shown.
 F1::F1()
-    : Screen(screenLayout())
+    : Screen(screenLayout(), BuildOnFirstUse{})
+{
+}
+
+void F1::controlsBuilt()
 {
     const struct {
         const char *name;

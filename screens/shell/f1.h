@@ -12,6 +12,9 @@ public:
 
     void formLoad() override;
 
+protected:
+    void controlsBuilt() override;
+
 private:
     void command1_Click();
     void Command2_Click();

@@ -5,9 +5,12 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "screens/shell/f1.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 class NavigationTest : public QObject {
@@ -21,6 +24,7 @@ private slots:
     void exitConfirms();
     void unknownTargetIsRefused();
     void mainMenuFirstFocus();
+    void mainMenuBuiltWhenFirstShown();
 };
 
 namespace {
@@ -196,6 +200,33 @@ void NavigationTest::mainMenuFirstFocus()
     QVERIFY(program.startRegistered());
     toolkit::Screen *f1 = program.screen("f1");
     QCOMPARE(f1->focusWidget(), f1->control("command1"));
+}
+
+// Start-up creates the main menu hidden; it builds its controls only when it
+// is first shown, and then draws as a main menu built at once, with each of
+// its buttons connected once.
+void NavigationTest::mainMenuBuiltWhenFirstShown()
+{
+    ProgramFixture program;
+    program.start();
+    QCoreApplication::processEvents();
+    toolkit::Screen *f1 = ScreenRegistry::instance().existing(QStringLiteral("f1"));
+    QVERIFY(f1);
+    QVERIFY(f1->findChildren<QWidget *>().isEmpty());
+
+    toolkit::Screen *f0 = program.screen(QStringLiteral("f0"));
+    f0->textBox(QStringLiteral("Text1"))->setText(QStringLiteral("Иванов Иван"));
+    f0->combo(QStringLiteral("Combo1"))->setEditText(QStringLiteral("7"));
+    f0->combo(QStringLiteral("Combo2"))->setEditText(QStringLiteral("а"));
+    QVERIFY(clickControl(QStringLiteral("f0"), QStringLiteral("command1")));
+    QCOMPARE(visibleScreens(), QStringList{"f1"});
+    QCOMPARE(f1->focusWidget(), f1->control("command1"));
+
+    toolkit::Screen builtAtOnce(F1::screenLayout());
+    QCOMPARE(f1->grab().toImage(), builtAtOnce.grab().toImage());
+
+    QVERIFY(clickControl(QStringLiteral("f1"), QStringLiteral("C1")));
+    QCOMPARE(program.desktop.boxes.size(), 1);
 }
 
 QTEST_MAIN(NavigationTest)
