@@ -21,6 +21,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The program's icon, drawn at 16, 32, 48 and 64 pixels. A size is decoded
@@ -76,8 +80,27 @@ private:
 
 } // namespace
 
+namespace {
+
+// A screen's window image and its pictures are freed when it is hidden and
+// allocated again when it is shown. Left to its defaults, the C library gives
+// each of these large blocks fresh pages of its own and hands them back on
+// release, so every showing pays the kernel for new pages (a millisecond on
+// the registration screen); kept in the heap, the next screen reuses them,
+// and the peak memory is no higher.
+void keepLargeBlocksInHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
+
+} // namespace
+
 void prepareApplication(QApplication &app)
 {
+    keepLargeBlocksInHeap();
     installScreenCatalogue();
     toolkit::registerEmbeddedFonts();
     // Fusion, with a focus mark that shows on every background of the screens.
