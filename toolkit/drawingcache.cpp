@@ -12,6 +12,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <cstring>
 
 namespace toolkit {
 
@@ -105,7 +106,6 @@ QImage drawn(QImage below, const QRect &rect, const Placement &placement,
         draw(painter);
     }
     Q_UNUSED(rect);
-    below.setDevicePixelRatio(1);
     return below;
 }
 
@@ -186,6 +186,21 @@ QCache<QByteArray, BlendedDrawings> &blendedDrawings()
     return cache;
 }
 
+// Whether `below` is what lies on `device` at `onDevice`, compared in place.
+bool liesBelow(const QImage &device, const QRect &onDevice, const QImage &below)
+{
+    if (below.format() != device.format() || below.size() != onDevice.size() || device.depth() % 8 != 0)
+        return false;
+    const int bytesPerPixel = device.depth() / 8;
+    const size_t rowBytes = size_t(onDevice.width()) * size_t(bytesPerPixel);
+    for (int y = 0; y < onDevice.height(); ++y) {
+        const uchar *on = device.constScanLine(onDevice.y() + y) + onDevice.x() * bytesPerPixel;
+        if (std::memcmp(on, below.constScanLine(y), rowBytes) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The logical rectangle of the placement's image, for drawing it back.
 QRectF logicalArea(const Placement &placement)
 {
@@ -241,21 +256,20 @@ bool drawBlendedKept(QPainter &painter, const QRect &rect, const QByteArray &key
     const QRect onDevice(placement.deviceOffset, placement.deviceSize);
     if (!device.rect().contains(onDevice))
         return false;
-    // What lies below, as the drawing would be blended with it; pixels that the
-    // painter's clip protects are given back unchanged.
-    const QImage below = device.copy(onDevice);
-
+    // What lies below decides how the drawing blends with it; pixels that
+    // the painter's clip protects are given back unchanged.
     const QByteArray cacheKey = fullKey(key, rect, placement);
     BlendedDrawings *kept = blendedDrawings().object(cacheKey);
     const BlendedDrawing *found = nullptr;
     if (kept) {
         for (const BlendedDrawing &variant : std::as_const(kept->variants))
-            if (variant.below == below) {
+            if (liesBelow(device, onDevice, variant.below)) {
                 found = &variant;
                 break;
             }
     }
     if (!found) {
+        const QImage below = device.copy(onDevice);
         BlendedDrawing variant{below, drawn(below, rect, placement, draw)};
         const int cost = int(below.sizeInBytes() + variant.result.sizeInBytes());
         if (!kept) {
@@ -268,12 +282,9 @@ bool drawBlendedKept(QPainter &painter, const QRect &rect, const QByteArray &key
         kept->variants.append(variant);
         found = &kept->variants.last();
     }
-    QImage result = found->result;
-    result.setDevicePixelRatio(placement.ratio);
-    painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(logicalArea(placement), result);
-    painter.restore();
+    painter.drawImage(logicalArea(placement), found->result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return true;
 }
 

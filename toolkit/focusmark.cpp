@@ -20,10 +20,20 @@ bool keyboardNavigation = false;
 // every colour of the palette's current group, and what `more` adds.
 QByteArray drawingKey(int kind, int element, const QStyleOption &option, std::initializer_list<int> more)
 {
+    // The colours of the palette drawn with last, read again only for another palette.
+    static QPalette lastPalette;
+    static QPalette::ColorGroup lastGroup = QPalette::NColorGroups;
+    static std::vector<quint32> colours;
+    if (!option.palette.isCopyOf(lastPalette) || option.palette.currentColorGroup() != lastGroup) {
+        lastPalette = option.palette;
+        lastGroup = option.palette.currentColorGroup();
+        colours.clear();
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours.push_back(option.palette.color(QPalette::ColorRole(role)).rgba());
+    }
     std::vector<quint32> numbers{quint32(kind), quint32(element), quint32(option.state), quint32(option.direction),
-                           quint32(option.palette.currentColorGroup())};
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        numbers.push_back(option.palette.color(QPalette::ColorRole(role)).rgba());
+                                 quint32(lastGroup)};
+    numbers.insert(numbers.end(), colours.begin(), colours.end());
     for (int number : more)
         numbers.push_back(quint32(number));
     return QByteArray(reinterpret_cast<const char *>(numbers.data()), int(numbers.size() * sizeof(quint32)));
