@@ -207,14 +207,21 @@ QRectF logicalArea(const Placement &placement)
     return QRectF(QPointF(placement.origin), QSizeF(placement.deviceSize) / placement.ratio);
 }
 
+// Only a drawing painted plainly (fully opaque, over what lies below) can
+// stand for the style's own.
+bool placePlainly(const QPainter &painter, const QRect &rect, Placement &placement)
+{
+    return !rect.isEmpty() && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver && place(painter, rect, placement);
+}
+
 } // namespace
 
 bool drawSolidKept(QPainter &painter, const QRect &rect, const QByteArray &key,
                    const std::function<void(QPainter &)> &draw)
 {
     Placement placement;
-    if (rect.isEmpty() || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !place(painter, rect, placement))
+    if (!placePlainly(painter, rect, placement))
         return false;
     const QByteArray cacheKey = fullKey(key, rect, placement);
     SolidDrawing *solid = solidDrawings().object(cacheKey);
@@ -241,8 +248,7 @@ bool drawBlendedKept(QPainter &painter, const QRect &rect, const QByteArray &key
                      const std::function<void(QPainter &)> &draw)
 {
     Placement placement;
-    if (rect.isEmpty() || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !place(painter, rect, placement))
+    if (!placePlainly(painter, rect, placement))
         return false;
     // Gradients are computed from device coordinates: at a fractional density
     // the same drawing at another place may differ by a shade.

@@ -46,6 +46,21 @@ void takeBothTests()
     QCOMPARE(visibleScreens(), QStringList{"two2"});
 }
 
+// The journal written to a file of a scratch folder for one test, and
+// forgotten after it.
+struct JournalInFolder {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    JournalInFolder()
+    {
+        JournalSession::instance().resetForTests();
+        JournalSession::instance().setPath(path);
+    }
+    ~JournalInFolder() { JournalSession::instance().resetForTests(); }
+    JournalInFolder(const JournalInFolder &) = delete;
+    JournalInFolder &operator=(const JournalInFolder &) = delete;
+};
+
 } // namespace
 
 class JournalScreensTest : public QObject {
@@ -59,13 +74,9 @@ private slots:
 
 void JournalScreensTest::bothTestsRecorded()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    const JournalInFolder journal;
+    const QString &path = journal.path;
     ProgramFixture program;
-    JournalSession &journal = JournalSession::instance();
-    journal.resetForTests();
-    journal.setPath(path);
-    const auto cleanup = qScopeGuard([&] { journal.resetForTests(); });
     const QString name = QStringLiteral("=Сидоров; \"Сид\"");
     CHECKED(registerPupil(program, name));
     CHECKED(takeBothTests());
@@ -116,13 +127,9 @@ void JournalScreensTest::markAsShown()
 {
     QFETCH(QString, screen);
     QFETCH(QString, testButton);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    const JournalInFolder journal;
+    const QString &path = journal.path;
     ProgramFixture program;
-    JournalSession &journal = JournalSession::instance();
-    journal.resetForTests();
-    journal.setPath(path);
-    const auto cleanup = qScopeGuard([&] { journal.resetForTests(); });
     CHECKED(registerPupil(program, QStringLiteral("Петров Пётр")));
     QVERIFY(clickControl(QStringLiteral("f1"), testButton));
 
