@@ -96,8 +96,7 @@ QByteArray fullKey(const QByteArray &key, const QRect &rect, const Placement &pl
 
 // The drawing on an image of the placement, over `below`, as the style would
 // make it on the device.
-QImage drawn(QImage below, const QRect &rect, const Placement &placement,
-             const std::function<void(QPainter &)> &draw)
+QImage drawn(QImage below, const Placement &placement, const std::function<void(QPainter &)> &draw)
 {
     below.setDevicePixelRatio(placement.ratio);
     {
@@ -105,7 +104,6 @@ QImage drawn(QImage below, const QRect &rect, const Placement &placement,
         painter.translate(-placement.origin);
         draw(painter);
     }
-    Q_UNUSED(rect);
     return below;
 }
 
@@ -120,12 +118,11 @@ QCache<QByteArray, SolidDrawing> &solidDrawings()
     return cache;
 }
 
-SolidDrawing *makeSolid(const QRect &rect, const Placement &placement,
-                        const std::function<void(QPainter &)> &draw)
+SolidDrawing *makeSolid(const Placement &placement, const std::function<void(QPainter &)> &draw)
 {
     QImage empty(placement.deviceSize, QImage::Format_ARGB32_Premultiplied);
     empty.fill(Qt::transparent);
-    const QImage image = drawn(empty, rect, placement, draw);
+    const QImage image = drawn(empty, placement, draw);
     auto *solid = new SolidDrawing;
     // Runs of one colour along each row, joined with the same run on the row above.
     QList<int> open; // indexes into runs that end on the row above
@@ -226,7 +223,7 @@ bool drawSolidKept(QPainter &painter, const QRect &rect, const QByteArray &key,
     const QByteArray cacheKey = fullKey(key, rect, placement);
     SolidDrawing *solid = solidDrawings().object(cacheKey);
     if (!solid) {
-        solid = makeSolid(rect, placement, draw);
+        solid = makeSolid(placement, draw);
         if (!solidDrawings().insert(cacheKey, solid, int(solid->runs.size()) + 1))
             return false;
     }
@@ -276,7 +273,7 @@ bool drawBlendedKept(QPainter &painter, const QRect &rect, const QByteArray &key
     }
     if (!found) {
         const QImage below = device.copy(onDevice);
-        BlendedDrawing variant{below, drawn(below, rect, placement, draw)};
+        BlendedDrawing variant{below, drawn(below, placement, draw)};
         const int cost = int(below.sizeInBytes() + variant.result.sizeInBytes());
         if (!kept) {
             kept = new BlendedDrawings;

@@ -1,6 +1,7 @@
 #include "toolkit/textcache.h"
 
 #include <QCache>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -19,29 +20,18 @@ constexpr int kHandledFlags = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | 
     | Qt::AlignBottom | Qt::AlignAbsolute | Qt::TextWordWrap | Qt::TextShowMnemonic
     | Qt::TextHideMnemonic | Qt::TextForceLeftToRight | Qt::TextDontClip | Qt::TextExpandTabs;
 
-// A text drawn in a rectangle of a given size with a font and flags; the font
-// is told apart by what lays text out differently, and checked in full.
+// A text drawn in a rectangle of a given size with a font and flags.
 struct TextKey {
     QString text;
-    QString family;
-    qreal pointSize;
-    int pixelSize;
-    int weight;
-    bool italic;
-    qreal letterSpacing;
-    int letterSpacingType;
-    qreal wordSpacing;
+    QFont font;
     QSize size;
     int flags;
     int dpi;
 
     bool operator==(const TextKey &other) const
     {
-        return text == other.text && family == other.family && pointSize == other.pointSize
-            && pixelSize == other.pixelSize && weight == other.weight && italic == other.italic
-            && letterSpacing == other.letterSpacing && letterSpacingType == other.letterSpacingType
-            && wordSpacing == other.wordSpacing && size == other.size && flags == other.flags
-            && dpi == other.dpi;
+        return text == other.text && size == other.size && flags == other.flags && dpi == other.dpi
+            && font == other.font;
     }
 };
 
@@ -50,15 +40,13 @@ using HashValue = decltype(qHash(QString()));
 HashValue qHash(const TextKey &key, HashValue seed = 0)
 {
     HashValue hash = ::qHash(key.text, seed);
-    for (HashValue part : {::qHash(key.family), ::qHash(key.pointSize), ::qHash(key.letterSpacing),
-                           ::qHash(key.size.width()), ::qHash(key.size.height()), ::qHash(key.flags),
-                           ::qHash(key.weight), ::qHash(key.pixelSize), ::qHash(key.dpi)})
+    for (HashValue part : {::qHash(key.font), ::qHash(key.size.width()), ::qHash(key.size.height()),
+                           ::qHash(key.flags), ::qHash(key.dpi)})
         hash ^= part + 0x9e3779b9u + (hash << 6) + (hash >> 2);
     return hash;
 }
 
 struct LaidOutText {
-    QFont font;
     QTextLayout layout;
     qreal width = 0;
     qreal height = 0;
@@ -96,9 +84,7 @@ bool handled(const QPainter &painter, int flags, const QString &text)
 TextKey cacheKey(const QFont &font, const QRect &rect, int flags, const QString &text,
                  const QPaintDevice *device)
 {
-    return {text, font.family(), font.pointSizeF(), font.pixelSize(), int(font.weight()), font.italic(),
-            font.letterSpacing(), int(font.letterSpacingType()), font.wordSpacing(), rect.size(), flags,
-            device ? device->logicalDpiY() : 0};
+    return {text, font, rect.size(), flags, device ? device->logicalDpiY() : 0};
 }
 
 // The lines as QPainter::drawText breaks and places them: each at a whole
@@ -116,7 +102,7 @@ void layOut(LaidOutText &laid, const QRect &rect, int flags)
     layout.setTextOption(option);
 
     const qreal lineWidth = wordWrap ? qMax<qreal>(0, rect.width()) : qreal(0x01000000);
-    const qreal leading = QFontMetricsF(laid.font).leading();
+    const qreal leading = QFontMetricsF(layout.font()).leading();
     qreal height = -leading;
     qreal width = 0;
     layout.beginLayout();
@@ -149,12 +135,11 @@ void drawLaidOutText(QPainter &painter, const QRect &rect, int flags, const QStr
     const QFont font = painter.font();
     const TextKey key = cacheKey(font, rect, flags, text, painter.device());
     LaidOutText *laid = keptLayouts().object(key);
-    if (!laid || laid->font != font) {
+    if (!laid) {
         QString shown = text;
         shown.replace(u'\r', u' ');
         shown.replace(u'\n', QChar::LineSeparator);
         laid = new LaidOutText;
-        laid->font = font;
         laid->layout.setText(shown);
         laid->layout.setFont(font);
         layOut(*laid, rect, flags);

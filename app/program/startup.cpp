@@ -78,10 +78,6 @@ private:
     static constexpr std::array<int, 4> kSides{16, 32, 48, 64};
 };
 
-} // namespace
-
-namespace {
-
 // A screen's window image and its pictures are freed when it is hidden and
 // allocated again when it is shown. Left to its defaults, the C library gives
 // each of these large blocks fresh pages of its own and hands them back on
