@@ -26,7 +26,7 @@ SOAK_ACTIONS ?= 100000
 # dpkg-dev and rpm and checks them with lintian and rpmlint; the report test
 # opens the teacher's report in chromium; the accessibility test reads the
 # program over its own session and accessibility buses with pyatspi.
-PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev \
             libqt6svg6 qtbase5-dev qtbase5-dev-tools libqt5svg5 \
             xvfb xdotool x11-utils xauth strace imagemagick python3 \
             fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \

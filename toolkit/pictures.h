@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -12,5 +13,10 @@ namespace toolkit {
 QPixmap loadPicture(const QString &asset, qreal ratio);
 
 QString pictureResourcePath(const QString &asset);
+
+// The picture of one resource file (a path from pictureResourcePath), exactly
+// as the image reader would give it; colour JPEGs are decoded by libjpeg
+// directly, without the image plugins.
+QImage readPicture(const QString &path);
 
 } // namespace toolkit

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 
 class PicturesTest : public QObject {
@@ -18,6 +19,7 @@ class PicturesTest : public QObject {
 private slots:
     void layoutPictures_data();
     void layoutPictures();
+    void damagedPicture();
 };
 
 void PicturesTest::layoutPictures_data()
@@ -62,6 +64,39 @@ void PicturesTest::layoutPictures()
     const QString hiDpi = toolkit::pictureResourcePath(asset.left(dot) + QStringLiteral("@2x") + asset.mid(dot));
     QVERIFY2(QFile::exists(hiDpi), qPrintable(hiDpi));
     QCOMPARE(QImageReader(hiDpi).size(), size * 2);
+
+    // The program's own decoding gives the image reader's pixels, format and
+    // density, at both renders.
+    for (const QString &file : {path, hiDpi}) {
+        const QImage expected = QImageReader(file).read();
+        const QImage decoded = toolkit::readPicture(file);
+        QCOMPARE(decoded.format(), expected.format());
+        QCOMPARE(decoded.devicePixelRatio(), expected.devicePixelRatio());
+        QVERIFY2(decoded == expected, qPrintable(file));
+    }
+}
+
+// A damaged or cut-off picture gives a null image or what the reader makes of
+// it, never a crash.
+void PicturesTest::damagedPicture()
+{
+    QFile source(toolkit::pictureResourcePath(QStringLiteral("mouse.jpg")));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<QByteArray> damaged{whole.left(whole.size() / 2), whole.left(20),
+                                    QByteArray("not a picture"), QByteArray()};
+    for (const QByteArray &bytes : damaged) {
+        const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        const QImage expected = QImageReader(file).read();
+        const QImage decoded = toolkit::readPicture(file);
+        QCOMPARE(decoded.isNull(), expected.isNull());
+    }
 }
 
 QTEST_MAIN(PicturesTest)
