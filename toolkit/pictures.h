@@ -13,4 +13,9 @@ QPixmap loadPicture(const QString &asset, qreal ratio);
 
 QString pictureResourcePath(const QString &asset);
 
+// The picture of a resource file stretched to `target` device pixels, as a
+// stretched picture control draws it: loadPicture's picture, smoothly scaled,
+// marked with `ratio`. Null when the file holds no picture.
+QPixmap stretchPicture(const QString &asset, qreal ratio, QSize target);
+
 } // namespace toolkit
