@@ -5,8 +5,14 @@
 
 #include <QResource>
 
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace toolkit {
 
@@ -75,15 +81,64 @@ const Store &store()
     return loaded;
 }
 
-// The rows of a record, in place; null when the record does not fit the file.
-QImage imageOf(const Store &s, const Record &record)
+// How many images show each record's rows now. Never destroyed: pictures kept
+// in static stores let go of their rows as the process ends.
+QList<int> &liveImages()
 {
-    const qint64 end = qint64(record.offset) + qint64(record.bytesPerLine) * record.height;
-    if (end > s.size || record.format == QImage::Format_Invalid
+    static auto *counts = new QList<int>(qsizetype(store().count), 0);
+    return *counts;
+}
+
+// Once nothing draws a stored picture any more, its rows leave the process's
+// memory as a decoded picture's would: the whole pages of the rows no image
+// shows (the kernel maps neighbouring pages along with those read) are dropped
+// and read again from the program file if drawn again; they are never written,
+// so they come back unchanged.
+void releaseRows(void *info)
+{
+    const Store &s = store();
+    const auto index = qsizetype(static_cast<const Record *>(info) - s.records);
+    --liveImages()[index];
+#if defined(Q_OS_LINUX)
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto drop = [&](quint32 from, quint32 to) {
+        const quintptr first = (quintptr(s.data) + from + page - 1) / page * page;
+        const quintptr last = (quintptr(s.data) + to) / page * page;
+        if (last > first)
+            madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    };
+    // The records' rows lie in the order of the records, one after another.
+    std::optional<quint32> unused; // where the current run of unshown rows began
+    for (quint32 i = 0; i < s.count; ++i) {
+        const Record &record = s.records[i];
+        if (liveImages()[i] == 0) {
+            if (!unused)
+                unused = record.offset;
+            continue;
+        }
+        if (unused)
+            drop(*unused, record.offset);
+        unused.reset();
+    }
+    if (unused)
+        drop(*unused, quint32(s.size));
+#endif
+}
+
+// The rows of a record, in place; null when the record does not fit the file.
+QImage imageOf(const Store &s, const Record &record, bool releaseWhenUnused = false)
+{
+    const qint64 bytes = qint64(record.bytesPerLine) * record.height;
+    if (qint64(record.offset) + bytes > s.size || record.format == QImage::Format_Invalid
         || record.format >= QImage::NImageFormats || record.offset % kAlign != 0)
         return {};
-    return QImage(s.data + record.offset, int(record.width), int(record.height),
-                  int(record.bytesPerLine), QImage::Format(record.format));
+    const uchar *rows = s.data + record.offset;
+    const QImage::Format format = QImage::Format(record.format);
+    if (!releaseWhenUnused)
+        return QImage(rows, int(record.width), int(record.height), int(record.bytesPerLine), format);
+    ++liveImages()[qsizetype(&record - s.records)];
+    return QImage(rows, int(record.width), int(record.height), int(record.bytesPerLine), format,
+                  releaseRows, const_cast<Record *>(&record));
 }
 
 QString assetOf(const Record &record)
@@ -113,7 +168,7 @@ QPixmap storedStretchedPicture(const QString &asset, qreal ratio, QSize target)
             || qstrnlen(record.asset, sizeof record.asset) != size_t(name.size())
             || std::memcmp(record.asset, name.constData(), size_t(name.size())) != 0)
             continue;
-        const QImage image = imageOf(s, record);
+        const QImage image = imageOf(s, record, true);
         if (image.isNull())
             return {};
         QPixmap pixmap = QPixmap::fromImage(image);
@@ -131,6 +186,15 @@ QPixmap stretchedPicture(const QString &asset, qreal ratio, QSize target)
 {
     const QPixmap stored = storedStretchedPicture(asset, ratio, target);
     return stored.isNull() ? stretchPicture(asset, ratio, target) : stored;
+}
+
+bool drawsStoredRows(const QPixmap &pixmap)
+{
+    const Store &s = store();
+    if (pixmap.isNull() || s.count == 0)
+        return false;
+    const uchar *bits = pixmap.toImage().constBits();
+    return bits >= s.data && bits < s.data + s.size;
 }
 
 QList<StoredPicture> storedStretchedPictures()

@@ -35,6 +35,10 @@ QPixmap stretchedPicture(const QString &asset, qreal ratio, QSize target);
 // pixmaps of another format than the build's (then they could differ).
 QPixmap storedStretchedPicture(const QString &asset, qreal ratio, QSize target);
 
+// Whether the pixmap draws stored rows where they lie in the program: getting
+// it again costs nothing, so nothing need keep it.
+bool drawsStoredRows(const QPixmap &pixmap);
+
 // Every stored picture, its pixels read in place.
 QList<StoredPicture> storedStretchedPictures();
 
