@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace toolkit {
 
@@ -83,9 +84,9 @@ const Store &store()
 
 // How many images show each record's rows now. Never destroyed: pictures kept
 // in static stores let go of their rows as the process ends.
-QList<int> &liveImages()
+std::vector<int> &liveImages()
 {
-    static auto *counts = new QList<int>(qsizetype(store().count), 0);
+    static auto *counts = new std::vector<int>(store().count, 0);
     return *counts;
 }
 
@@ -98,7 +99,7 @@ void releaseRows(void *info)
 {
     const Store &s = store();
     const auto index = qsizetype(static_cast<const Record *>(info) - s.records);
-    --liveImages()[index];
+    --liveImages()[size_t(index)];
 #if defined(Q_OS_LINUX)
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
     const auto drop = [&](quint32 from, quint32 to) {
@@ -136,7 +137,7 @@ QImage imageOf(const Store &s, const Record &record, bool releaseWhenUnused = fa
     const QImage::Format format = QImage::Format(record.format);
     if (!releaseWhenUnused)
         return QImage(rows, int(record.width), int(record.height), int(record.bytesPerLine), format);
-    ++liveImages()[qsizetype(&record - s.records)];
+    ++liveImages()[size_t(&record - s.records)];
     return QImage(rows, int(record.width), int(record.height), int(record.bytesPerLine), format,
                   releaseRows, const_cast<Record *>(&record));
 }
