@@ -149,14 +149,13 @@ void FormPicture::resizeEvent(QResizeEvent *)
 
 // The pixels go to the recently hidden pictures; past their budget they are
 // decoded again at the next showing, from the compressed picture that stays in
-// the resources. Stored pixels are let go: they are there again at no cost.
+// the resources.
 void FormPicture::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (m_drawn.isNull())
         return;
-    if (!drawsStoredRows(m_drawn))
-        keepRecent({m_asset, m_stretch, m_stretch ? m_drawn.size() : QSize(), m_drawnRatio, m_drawn});
+    keepRecent({m_asset, m_stretch, m_stretch ? m_drawn.size() : QSize(), m_drawnRatio, m_drawn});
     m_drawn = QPixmap();
 }
 

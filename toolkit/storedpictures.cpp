@@ -189,15 +189,6 @@ QPixmap stretchedPicture(const QString &asset, qreal ratio, QSize target)
     return stored.isNull() ? stretchPicture(asset, ratio, target) : stored;
 }
 
-bool drawsStoredRows(const QPixmap &pixmap)
-{
-    const Store &s = store();
-    if (pixmap.isNull() || s.count == 0)
-        return false;
-    const uchar *bits = pixmap.toImage().constBits();
-    return bits >= s.data && bits < s.data + s.size;
-}
-
 QList<StoredPicture> storedStretchedPictures()
 {
     const Store &s = store();

@@ -30,14 +30,12 @@ struct StoredPicture {
 // size no screen has at zoom 1).
 QPixmap stretchedPicture(const QString &asset, qreal ratio, QSize target);
 
-// Only the stored pixels, marked with `ratio`; null when none are stored for
+// Only the stored pixels, marked with `ratio`, read where they lie in the
+// program: their pages come into memory when drawn and leave it once no pixmap
+// holds them any more. Null when none are stored for
 // that picture, render and size, or when this platform would hold them in
 // pixmaps of another format than the build's (then they could differ).
 QPixmap storedStretchedPicture(const QString &asset, qreal ratio, QSize target);
-
-// Whether the pixmap draws stored rows where they lie in the program: getting
-// it again costs nothing, so nothing need keep it.
-bool drawsStoredRows(const QPixmap &pixmap);
 
 // Every stored picture, its pixels read in place.
 QList<StoredPicture> storedStretchedPictures();
