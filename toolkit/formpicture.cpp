@@ -3,6 +3,7 @@
 #include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 #include "toolkit/qtcompat.h"
+#include "toolkit/storedpictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
@@ -188,7 +189,8 @@ void FormPicture::paintPicture(QPainter &painter)
     if (m_asset.isEmpty())
         return;
     // Decoded once per showing, at the density the picture is drawn at; a
-    // stretched picture keeps only its scaled copy.
+    // stretched picture keeps only its scaled copy, which the build may have
+    // stored already.
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_drawn.isNull()) {
@@ -197,13 +199,7 @@ void FormPicture::paintPicture(QPainter &painter)
     }
     if (m_drawn.isNull() || m_drawnRatio != ratio || (m_stretch && m_drawn.size() != target)) {
         m_drawnRatio = ratio;
-        const QPixmap decoded = loadPicture(m_asset, ratio);
-        if (m_stretch && !decoded.isNull()) {
-            m_drawn = decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            m_drawn.setDevicePixelRatio(ratio);
-        } else {
-            m_drawn = decoded;
-        }
+        m_drawn = m_stretch ? stretchedPicture(m_asset, ratio, target) : loadPicture(m_asset, ratio);
     }
     if (m_drawn.isNull())
         return;

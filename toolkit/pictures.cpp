@@ -185,4 +185,14 @@ QPixmap loadPicture(const QString &asset, qreal ratio)
     return QPixmap::fromImage(readPicture(chosen));
 }
 
+QPixmap stretchPicture(const QString &asset, qreal ratio, QSize target)
+{
+    const QPixmap decoded = loadPicture(asset, ratio);
+    if (decoded.isNull())
+        return decoded;
+    QPixmap stretched = decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stretched.setDevicePixelRatio(ratio);
+    return stretched;
+}
+
 } // namespace toolkit

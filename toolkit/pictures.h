@@ -19,4 +19,9 @@ QString pictureResourcePath(const QString &asset);
 // directly, without the image plugins.
 QImage readPicture(const QString &path);
 
+// The picture of a resource file stretched to `target` device pixels, as a
+// stretched picture control draws it: loadPicture's picture, smoothly scaled,
+// marked with `ratio`. Null when the file holds no picture.
+QPixmap stretchPicture(const QString &asset, qreal ratio, QSize target);
+
 } // namespace toolkit

@@ -3,9 +3,9 @@
 
 # arch_add_resources(TARGET NAME PREFIX prefix BASE dir FILES file... [OPTIONS rcc-option...])
 # Compiles FILES into every executable that links TARGET, under :PREFIX/, with
-# their paths taken relative to BASE; OPTIONS go to rcc. Qt 6's
-# qt_add_resources does this for a static library; with Qt 5 the same is built
-# from a generated .qrc file.
+# their paths taken relative to BASE; OPTIONS go to rcc. TARGET is a static or
+# an object library. Qt 6's qt_add_resources does this; with Qt 5 the same is
+# built from a generated .qrc file.
 function(arch_add_resources target name)
     cmake_parse_arguments(arg "" "PREFIX;BASE" "FILES;OPTIONS" ${ARGN})
     if(ARCH_QT EQUAL 6)
@@ -24,6 +24,12 @@ function(arch_add_resources target name)
     set(qrc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
     file(CONFIGURE OUTPUT ${qrc_file} CONTENT "${qrc}")
     qt5_add_resources(sources ${qrc_file} OPTIONS ${arg_OPTIONS})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "OBJECT_LIBRARY")
+        # An object library is linked whole already.
+        target_sources(${target} PRIVATE ${sources})
+        return()
+    endif()
     # Object files, not a library member: the linker keeps them although no
     # code refers to them, and their static initialiser registers the files.
     add_library(${target}_rcc_${name} OBJECT ${sources})
