@@ -12,8 +12,6 @@
 
 #include <cstring>
 #include <limits>
-#include <optional>
-#include <vector>
 
 namespace toolkit {
 
@@ -82,64 +80,32 @@ const Store &store()
     return loaded;
 }
 
-// How many images show each record's rows now. Never destroyed: pictures kept
-// in static stores let go of their rows as the process ends.
-std::vector<int> &liveImages()
+// The stored rows are only read to be copied: afterwards their pages (and
+// those the kernel mapped along with them) leave the process's memory and are
+// read again from the program file if needed; they are never written, so they
+// come back unchanged.
+void releaseRows(const Store &s)
 {
-    static auto *counts = new std::vector<int>(store().count, 0);
-    return *counts;
-}
-
-// Once nothing draws a stored picture any more, its rows leave the process's
-// memory as a decoded picture's would: the whole pages of the rows no image
-// shows (the kernel maps neighbouring pages along with those read) are dropped
-// and read again from the program file if drawn again; they are never written,
-// so they come back unchanged.
-void releaseRows(void *info)
-{
-    const Store &s = store();
-    const auto index = qsizetype(static_cast<const Record *>(info) - s.records);
-    --liveImages()[size_t(index)];
 #if defined(Q_OS_LINUX)
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const auto drop = [&](quint32 from, quint32 to) {
-        const quintptr first = (quintptr(s.data) + from + page - 1) / page * page;
-        const quintptr last = (quintptr(s.data) + to) / page * page;
-        if (last > first)
-            madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
-    };
-    // The records' rows lie in the order of the records, one after another.
-    std::optional<quint32> unused; // where the current run of unshown rows began
-    for (quint32 i = 0; i < s.count; ++i) {
-        const Record &record = s.records[i];
-        if (liveImages()[i] == 0) {
-            if (!unused)
-                unused = record.offset;
-            continue;
-        }
-        if (unused)
-            drop(*unused, record.offset);
-        unused.reset();
-    }
-    if (unused)
-        drop(*unused, quint32(s.size));
+    const quintptr first = (quintptr(s.data) + page - 1) / page * page;
+    const quintptr last = (quintptr(s.data) + quintptr(s.size)) / page * page;
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(s);
 #endif
 }
 
 // The rows of a record, in place; null when the record does not fit the file.
-QImage imageOf(const Store &s, const Record &record, bool releaseWhenUnused = false)
+QImage imageOf(const Store &s, const Record &record)
 {
     const qint64 bytes = qint64(record.bytesPerLine) * record.height;
     if (qint64(record.offset) + bytes > s.size || record.format == QImage::Format_Invalid
         || record.format >= QImage::NImageFormats || record.offset % kAlign != 0)
         return {};
-    const uchar *rows = s.data + record.offset;
-    const QImage::Format format = QImage::Format(record.format);
-    if (!releaseWhenUnused)
-        return QImage(rows, int(record.width), int(record.height), int(record.bytesPerLine), format);
-    ++liveImages()[size_t(&record - s.records)];
-    return QImage(rows, int(record.width), int(record.height), int(record.bytesPerLine), format,
-                  releaseRows, const_cast<Record *>(&record));
+    return QImage(s.data + record.offset, int(record.width), int(record.height),
+                  int(record.bytesPerLine), QImage::Format(record.format));
 }
 
 QString assetOf(const Record &record)
@@ -169,7 +135,10 @@ QPixmap storedStretchedPicture(const QString &asset, qreal ratio, QSize target)
             || qstrnlen(record.asset, sizeof record.asset) != size_t(name.size())
             || std::memcmp(record.asset, name.constData(), size_t(name.size())) != 0)
             continue;
-        const QImage image = imageOf(s, record, true);
+        // Copied into the process's own memory like a decoded picture, so that
+        // a hidden picture's pixels are kept or given back like any other's.
+        const QImage image = imageOf(s, record).copy();
+        releaseRows(s);
         if (image.isNull())
             return {};
         QPixmap pixmap = QPixmap::fromImage(image);

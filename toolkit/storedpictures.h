@@ -30,10 +30,9 @@ struct StoredPicture {
 // size no screen has at zoom 1).
 QPixmap stretchedPicture(const QString &asset, qreal ratio, QSize target);
 
-// Only the stored pixels, marked with `ratio`, read where they lie in the
-// program: their pages come into memory when drawn and leave it once no pixmap
-// holds them any more. Null when none are stored for
-// that picture, render and size, or when this platform would hold them in
+// Only the stored pixels, marked with `ratio`, copied out of the program's
+// resources (whose pages then leave memory again) as a decoded picture would
+// be. Null when none are stored for that picture, render and size, or when this platform would hold them in
 // pixmaps of another format than the build's (then they could differ).
 QPixmap storedStretchedPicture(const QString &asset, qreal ratio, QSize target);
 

@@ -13,7 +13,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QResource>
 #include <QTest>
 
 #include <cstring>
@@ -54,7 +53,6 @@ private slots:
     void storedEqualsComputed_data();
     void storedEqualsComputed();
     void everyScreenStretchedPictureIsStored();
-    void storedPixelsAreDrawnInPlace();
     void otherKeysAreComputed_data();
     void otherKeysAreComputed();
     void cleanup() { setZoom(1.0); }
@@ -108,22 +106,6 @@ void StoredPicturesTest::everyScreenStretchedPictureIsStored()
         }
     }
     QVERIFY(stretched > 0);
-}
-
-// The stored rows are drawn where they lie in the program, not copied.
-void StoredPicturesTest::storedPixelsAreDrawnInPlace()
-{
-    const QList<StoredPicture> stored = storedStretchedPictures();
-    QVERIFY(!stored.isEmpty());
-    const QResource resource(storedStretchedPicturesPath());
-    QVERIFY(resource.isValid());
-    for (const StoredPicture &picture : stored) {
-        const QPixmap pixmap = storedStretchedPicture(picture.asset, picture.doubleRender ? 2 : 1,
-                                                      picture.pixels.size());
-        const uchar *bits = pixmap.toImage().constBits();
-        QVERIFY2(bits >= resource.data() && bits < resource.data() + resource.size(),
-                 qPrintable(picture.asset));
-    }
 }
 
 void StoredPicturesTest::otherKeysAreComputed_data()
