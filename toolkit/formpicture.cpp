@@ -27,7 +27,9 @@ struct RecentPicture {
     QPixmap pixels;
 };
 
-constexpr qint64 kRecentBudget = 2 * 1024 * 1024;
+// Enough for the pictures of any one screen at one device pixel per pixel
+// (the largest, the video camera's two, take 0.8 MiB).
+constexpr qint64 kRecentBudget = 1024 * 1024;
 
 std::list<RecentPicture> &recentPictures()
 {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -80,21 +81,34 @@ const Store &store()
     return loaded;
 }
 
-// The stored rows are only read to be copied: afterwards their pages (and
-// those the kernel mapped along with them) leave the process's memory and are
-// read again from the program file if needed; they are never written, so they
-// come back unchanged.
-void releaseRows(const Store &s)
+// The stored rows are only read to be copied, a few pages at a time: each
+// run's pages (and those the kernel mapped along with them) leave the
+// process's memory once copied, and are read again from the program file if
+// needed; they are never written, so they come back unchanged.
+QImage copyReleasingPages(const QImage &stored)
 {
+    QImage copy(stored.size(), stored.format());
+    if (copy.isNull() || copy.bytesPerLine() != stored.bytesPerLine())
+        return stored.copy();
 #if defined(Q_OS_LINUX)
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr first = (quintptr(s.data) + page - 1) / page * page;
-    const quintptr last = (quintptr(s.data) + quintptr(s.size)) / page * page;
-    if (last > first)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    constexpr qsizetype kRun = 64 * 1024;
+    const uchar *from = stored.constBits();
+    const qsizetype bytes = stored.sizeInBytes();
+    uchar *to = copy.bits();
+    for (qsizetype done = 0; done < bytes; done += kRun) {
+        const qsizetype length = std::min(kRun, bytes - done);
+        std::memcpy(to + done, from + done, size_t(length));
+        // Whole pages only: the first and last may hold other data.
+        const quintptr first = (quintptr(from + done) + page - 1) / page * page;
+        const quintptr last = (quintptr(from + done + length)) / page * page;
+        if (last > first)
+            madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    }
 #else
-    Q_UNUSED(s);
+    std::memcpy(copy.bits(), stored.constBits(), size_t(stored.sizeInBytes()));
 #endif
+    return copy;
 }
 
 // The rows of a record, in place; null when the record does not fit the file.
@@ -137,8 +151,7 @@ QPixmap storedStretchedPicture(const QString &asset, qreal ratio, QSize target)
             continue;
         // Copied into the process's own memory like a decoded picture, so that
         // a hidden picture's pixels are kept or given back like any other's.
-        const QImage image = imageOf(s, record).copy();
-        releaseRows(s);
+        const QImage image = copyReleasingPages(imageOf(s, record));
         if (image.isNull())
             return {};
         QPixmap pixmap = QPixmap::fromImage(image);
