@@ -6,6 +6,11 @@
 #include <QImageReader>
 #include <QResource>
 
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #ifdef ARCH_DIRECT_JPEG
 #include <QLibrary>
 
@@ -125,6 +130,20 @@ bool decodeColourJpeg(const uchar *bytes, qsizetype size, QImage *image)
 
 } // namespace
 
+void releaseReadPages(const void *data, qsizetype size)
+{
+#if defined(Q_OS_LINUX)
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(data) + page - 1) / page * page;
+    const quintptr last = (quintptr(data) + quintptr(size)) / page * page;
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
 QString pictureResourcePath(const QString &asset)
 {
     return QStringLiteral(":/pictures/") + asset;
@@ -154,7 +173,11 @@ QImage readPicture(const QString &path)
             bytes = reinterpret_cast<const uchar *>(copy.constData());
             size = copy.size();
         }
-        if (size > 0 && decodeColourJpeg(bytes, size, &image)) {
+        const bool decoded = size > 0 && decodeColourJpeg(bytes, size, &image);
+        // The compressed bytes are not needed again until the next decoding.
+        if (copy.isNull())
+            releaseReadPages(bytes, size);
+        if (decoded) {
             if (path.mid(0, dot).endsWith(QLatin1String("@2x")))
                 image.setDevicePixelRatio(2);
             return image;

@@ -5,10 +5,6 @@
 
 #include <QResource>
 
-#if defined(Q_OS_LINUX)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -90,8 +86,6 @@ QImage copyReleasingPages(const QImage &stored)
     QImage copy(stored.size(), stored.format());
     if (copy.isNull() || copy.bytesPerLine() != stored.bytesPerLine())
         return stored.copy();
-#if defined(Q_OS_LINUX)
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
     constexpr qsizetype kRun = 64 * 1024;
     const uchar *from = stored.constBits();
     const qsizetype bytes = stored.sizeInBytes();
@@ -99,15 +93,8 @@ QImage copyReleasingPages(const QImage &stored)
     for (qsizetype done = 0; done < bytes; done += kRun) {
         const qsizetype length = std::min(kRun, bytes - done);
         std::memcpy(to + done, from + done, size_t(length));
-        // Whole pages only: the first and last may hold other data.
-        const quintptr first = (quintptr(from + done) + page - 1) / page * page;
-        const quintptr last = (quintptr(from + done + length)) / page * page;
-        if (last > first)
-            madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+        releaseReadPages(from + done, length);
     }
-#else
-    std::memcpy(copy.bits(), stored.constBits(), size_t(stored.sizeInBytes()));
-#endif
     return copy;
 }
 
