@@ -2,9 +2,14 @@
 
 #include "toolkit/zoom.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
+
+#include <algorithm>
+#include <utility>
 
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
@@ -130,14 +135,66 @@ bool decodeColourJpeg(const uchar *bytes, qsizetype size, QImage *image)
 
 } // namespace
 
+namespace {
+
+// The spans of the program's read-only memory that hold pictures, one per
+// set of resource files (each density's pictures, the stored stretched
+// ones): the files of one set lie one after the other.
+using Span = std::pair<quintptr, quintptr>;
+
+QList<Span> pictureSpans()
+{
+    QList<Span> files;
+    for (const QString &folder : {QStringLiteral(":/pictures"), QStringLiteral(":/stretched")}) {
+        QDirIterator it(folder, QDir::Files);
+        while (it.hasNext()) {
+            const QResource resource(it.next());
+            if (resource.isValid() && resource.data()
+                && resource.compressionAlgorithm() == QResource::NoCompression)
+                files.append({quintptr(resource.data()), quintptr(resource.data()) + quintptr(resource.size())});
+        }
+    }
+    std::sort(files.begin(), files.end());
+    QList<Span> spans;
+    // A resource file's bytes follow its 4-byte length, after the previous file.
+    constexpr quintptr kGap = 16;
+    for (const Span &file : files) {
+        if (!spans.isEmpty() && file.first <= spans.last().second + kGap)
+            spans.last().second = std::max(spans.last().second, file.second);
+        else
+            spans.append(file);
+    }
+    return spans;
+}
+
+} // namespace
+
 void releaseReadPages(const void *data, qsizetype size)
 {
 #if defined(Q_OS_LINUX)
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr first = (quintptr(data) + page - 1) / page * page;
-    const quintptr last = (quintptr(data) + quintptr(size)) / page * page;
-    if (last > first)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    const auto release = [](Span range) {
+        const auto page = quintptr(sysconf(_SC_PAGESIZE));
+        const quintptr first = (range.first + page - 1) / page * page;
+        const quintptr last = range.second / page * page;
+        if (last > first)
+            madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+    };
+    // Finding the spans reads every file's length, and so brings pages of
+    // every span in: they all go again at once.
+    static const QList<Span> spans = [&release] {
+        const QList<Span> found = pictureSpans();
+        for (const Span &span : found)
+            release(span);
+        return found;
+    }();
+    // Reading a page brings its neighbours in too (the kernel maps a few
+    // around each page it reads in): the whole span of pictures the bytes
+    // belong to is let go, never anything outside it.
+    Span range{quintptr(data), quintptr(data) + quintptr(size)};
+    for (const Span &span : spans)
+        if (span.first <= range.first && range.second <= span.second)
+            range = span;
+    release(range);
 #else
     Q_UNUSED(data);
     Q_UNUSED(size);
