@@ -2,8 +2,6 @@
 
 #include "toolkit/zoom.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
@@ -142,13 +140,18 @@ namespace {
 // ones): the files of one set lie one after the other.
 using Span = std::pair<quintptr, quintptr>;
 
+// A resource folder's names, without a directory iterator's file system layer.
+struct ResourceFolder : QResource {
+    using QResource::QResource;
+    using QResource::children;
+};
+
 QList<Span> pictureSpans()
 {
     QList<Span> files;
-    for (const QString &folder : {QStringLiteral(":/pictures"), QStringLiteral(":/stretched")}) {
-        QDirIterator it(folder, QDir::Files);
-        while (it.hasNext()) {
-            const QResource resource(it.next());
+    for (const QString &folder : {QStringLiteral(":/pictures/"), QStringLiteral(":/stretched/")}) {
+        for (const QString &name : ResourceFolder(folder).children()) {
+            const QResource resource(folder + name);
             if (resource.isValid() && resource.data()
                 && resource.compressionAlgorithm() == QResource::NoCompression)
                 files.append({quintptr(resource.data()), quintptr(resource.data()) + quintptr(resource.size())});
