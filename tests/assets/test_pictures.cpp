@@ -7,12 +7,18 @@
 #include "toolkit/formpicture.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen.h"
+#include "toolkit/storedpictures.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+
+#if defined(Q_OS_LINUX)
+#include <unistd.h>
+#endif
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -20,6 +26,8 @@ private slots:
     void layoutPictures_data();
     void layoutPictures();
     void damagedPicture();
+    void readBytesLeaveMemory_data();
+    void readBytesLeaveMemory();
 };
 
 void PicturesTest::layoutPictures_data()
@@ -97,6 +105,60 @@ void PicturesTest::damagedPicture()
         const QImage decoded = toolkit::readPicture(file);
         QCOMPARE(decoded.isNull(), expected.isNull());
     }
+}
+
+void PicturesTest::readBytesLeaveMemory_data()
+{
+    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QSize>("stretchedTo");
+    QTest::newRow("decoded") << QStringLiteral("mouse.jpg") << QSize();
+    QTest::newRow("decoded, high density") << QStringLiteral("keyboard.jpg") << QSize();
+    const QList<toolkit::StoredPicture> stored = toolkit::storedStretchedPictures();
+    if (!stored.isEmpty())
+        QTest::newRow("stored stretched") << stored.first().asset << stored.first().pixels.size();
+}
+
+// Once a picture is read, the program's pages that held its bytes are no
+// longer in the process's memory (they come back from the program file if
+// read again), and reading it again gives the same pixels.
+void PicturesTest::readBytesLeaveMemory()
+{
+#if defined(Q_OS_LINUX)
+    QFETCH(QString, asset);
+    QFETCH(QSize, stretchedTo);
+    const bool high = QByteArray(QTest::currentDataTag()).contains("high");
+    const qreal ratio = high ? 2 : 1;
+    const auto draw = [&] {
+        return stretchedTo.isEmpty() ? toolkit::loadPicture(asset, ratio).toImage()
+                                     : toolkit::storedStretchedPicture(asset, ratio, stretchedTo).toImage();
+    };
+    const QString file = stretchedTo.isEmpty()
+        ? toolkit::pictureResourcePath(high ? QString(asset).replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg")) : asset)
+        : toolkit::storedStretchedPicturesPath();
+    const QResource resource(file);
+    QVERIFY(resource.isValid() && resource.data());
+    // Looking the file up reads its length, next to its bytes: before reading it.
+    const qint64 size = resource.size();
+    const QImage first = draw();
+    QVERIFY(!first.isNull());
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!pagemap.open(QIODevice::ReadOnly))
+        QSKIP("this system does not show which pages are in memory");
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (quintptr(resource.data()) + page - 1) / page * page;
+    const quintptr end = (quintptr(resource.data()) + quintptr(size)) / page * page;
+    int present = 0;
+    for (quintptr at = begin; at < end; at += page) {
+        quint64 entry = 0;
+        QVERIFY(pagemap.seek(qint64(at / page * sizeof entry)));
+        QCOMPARE(pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry), qint64(sizeof entry));
+        present += int(entry >> 63);
+    }
+    QCOMPARE(present, 0);
+    QCOMPARE(draw(), first);
+#else
+    QSKIP("only where the system can be asked to take read pages back");
+#endif
 }
 
 QTEST_MAIN(PicturesTest)
