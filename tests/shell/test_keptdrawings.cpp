@@ -43,16 +43,17 @@ namespace {
 
 const QList<qreal> kRatios{1.0, 1.5, 2.0};
 
-// A background of stripes in two shades, so that a drawing kept over one
-// background is not given back over another.
+// Plain backgrounds of two colours (`stripe` below 0), then backgrounds of
+// stripes in two shades, so that a drawing kept over one background is not
+// given back over another.
 QImage background(qreal ratio, int stripe)
 {
     const QSize logical(80, 60);
     QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    image.fill(QColor(236, 233, 216));
+    image.fill(stripe == -1 ? QColor(255, 255, 224) : QColor(236, 233, 216));
     QPainter painter(&image);
-    for (int x = stripe; x < logical.width(); x += 7)
+    for (int x = stripe; stripe >= 0 && x < logical.width(); x += 7)
         painter.fillRect(QRect(x, 0, 2, logical.height()), QColor(255, 255, 224));
     return image;
 }
@@ -63,7 +64,7 @@ using Drawing = std::function<void(QPainter &, QPoint)>;
 // places with every offset, and stops the test at the first pixel that differs.
 bool sameAtEveryPlace(qreal ratio, const Drawing &expected, const Drawing &kept)
 {
-    for (int stripe = 0; stripe < 2; ++stripe) {
+    for (int stripe = -2; stripe < 2; ++stripe) {
         for (const QPoint at : {QPoint(3, 4), QPoint(4, 3), QPoint(6, 6), QPoint(5, 7)}) {
             QImage fresh = background(ratio, stripe);
             QImage fromKept = fresh;
@@ -250,7 +251,10 @@ void KeptDrawingsTest::textMatchesQPainter()
     QFETCH(qreal, ratio);
     QFont font = toolkit::makeFont(toolkit::kSansSerif12);
     font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    // As a widget's painter: left to right (a painter on an image leaves the
+    // direction to the text, which the kept layouts do not handle).
     const auto prepare = [&](QPainter &painter) {
+        painter.setLayoutDirection(Qt::LeftToRight);
         painter.setFont(font);
         painter.setPen(Qt::black);
     };
