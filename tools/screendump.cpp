@@ -4,6 +4,7 @@
 // The result screens are shown for a sample pupil, "Иванов Иван", with a score
 // that earns their mark.
 
+#include "toolsupport.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "app/program/startup.h"
@@ -124,13 +125,10 @@ void prepareSample(const QString &screen)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessChosen();
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: screen-dump OUTDIR\n";
+    if (!hasOneArgument(argc, "screen-dump OUTDIR"))
         return 2;
-    }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(out.path())) {
         QTextStream(stderr) << "screen-dump: cannot create " << out.path() << "\n";

@@ -5,6 +5,7 @@
 // (see toolkit/storedpictures.h). The program stores the file among its
 // resources; this tool has none of them, so it computes every picture.
 
+#include "toolsupport.h"
 #include "app/screenregistry.h"
 #include "app/program/startup.h"
 #include "toolkit/formpicture.h"
@@ -32,13 +33,10 @@ constexpr qreal kRatios[] = {1};
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    drawOffscreenUnlessChosen();
     QApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: stretched-pictures OUTFILE\n";
+    if (!hasOneArgument(argc, "stretched-pictures OUTFILE"))
         return 2;
-    }
     prepareApplication(app);
     if (QFile::exists(storedStretchedPicturesPath())) {
         QTextStream(stderr) << "stretched-pictures: must compute, yet holds stored pictures\n";
