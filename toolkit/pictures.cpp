@@ -1,5 +1,6 @@
 #include "toolkit/pictures.h"
 
+#include "toolkit/storedpictures.h"
 #include "toolkit/zoom.h"
 
 #include <QFile>
@@ -131,10 +132,6 @@ bool decodeColourJpeg(const uchar *bytes, qsizetype size, QImage *image)
 }
 #endif
 
-} // namespace
-
-namespace {
-
 // The spans of the program's read-only memory that hold pictures, one per
 // set of resource files (each density's pictures, the stored stretched
 // ones): the files of one set lie one after the other.
@@ -149,14 +146,16 @@ struct ResourceFolder : QResource {
 QList<Span> pictureSpans()
 {
     QList<Span> files;
-    for (const QString &folder : {QStringLiteral(":/pictures/"), QStringLiteral(":/stretched/")}) {
-        for (const QString &name : ResourceFolder(folder).children()) {
-            const QResource resource(folder + name);
-            if (resource.isValid() && resource.data()
-                && resource.compressionAlgorithm() == QResource::NoCompression)
-                files.append({quintptr(resource.data()), quintptr(resource.data()) + quintptr(resource.size())});
-        }
-    }
+    const auto add = [&files](const QString &path) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.data()
+            && resource.compressionAlgorithm() == QResource::NoCompression)
+            files.append({quintptr(resource.data()), quintptr(resource.data()) + quintptr(resource.size())});
+    };
+    const QString folder = pictureResourcePath(QString());
+    for (const QString &name : ResourceFolder(folder).children())
+        add(folder + name);
+    add(storedStretchedPicturesPath());
     std::sort(files.begin(), files.end());
     QList<Span> spans;
     // A resource file's bytes follow its 4-byte length, after the previous file.

@@ -5,7 +5,6 @@
 
 #include <QResource>
 
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -16,7 +15,7 @@ namespace {
 
 // The file: a header, one record per picture, then each picture's rows as
 // QImage holds them, every block starting on a 16-byte boundary so that the
-// rows can be drawn where they lie in the program.
+// rows can be read as an image where they lie in the program.
 constexpr char kMagic[8] = {'S', 'T', 'R', 'E', 'T', 'C', 'H', '1'};
 constexpr qsizetype kAlign = 16;
 
