@@ -1,5 +1,6 @@
 #include "toolkit/pictures.h"
 
+#include "toolkit/librarypages.h"
 #include "toolkit/storedpictures.h"
 #include "toolkit/zoom.h"
 
@@ -233,9 +234,13 @@ QImage readPicture(const QString &path)
             size = copy.size();
         }
         const bool decoded = size > 0 && decodeColourJpeg(bytes, size, &image);
-        // The compressed bytes are not needed again until the next decoding.
+        // The compressed bytes are not needed again until the next decoding,
+        // nor is the decoder's code (half a megabyte once loaded; most screens
+        // decode nothing).
         if (copy.isNull())
             releaseReadPages(bytes, size);
+        if (const Jpeg *jpeg = jpegLibrary())
+            releaseLibraryPages(reinterpret_cast<const void *>(jpeg->start));
         if (decoded) {
             if (path.mid(0, dot).endsWith(QLatin1String("@2x")))
                 image.setDevicePixelRatio(2);

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #if defined(Q_OS_LINUX)
+#include <link.h>
 #include <unistd.h>
 #endif
 
@@ -28,7 +29,33 @@ private slots:
     void damagedPicture();
     void readBytesLeaveMemory_data();
     void readBytesLeaveMemory();
+    void decoderCodeLeavesMemory();
 };
+
+#if defined(Q_OS_LINUX)
+namespace {
+
+// How many of the pages wholly inside [begin, end) are in the process's
+// memory; -1 where the system does not tell.
+int presentPages(quintptr begin, quintptr end)
+{
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!pagemap.open(QIODevice::ReadOnly))
+        return -1;
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    int present = 0;
+    for (quintptr at = (begin + page - 1) / page * page; at + page <= end; at += page) {
+        quint64 entry = 0;
+        if (!pagemap.seek(qint64(at / page * sizeof entry))
+            || pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry) != qint64(sizeof entry))
+            return -1;
+        present += int(entry >> 63);
+    }
+    return present;
+}
+
+} // namespace
+#endif
 
 void PicturesTest::layoutPictures_data()
 {
@@ -141,21 +168,52 @@ void PicturesTest::readBytesLeaveMemory()
     const qint64 size = resource.size();
     const QImage first = draw();
     QVERIFY(!first.isNull());
-    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
-    if (!pagemap.open(QIODevice::ReadOnly))
+    const int present = presentPages(quintptr(resource.data()), quintptr(resource.data()) + quintptr(size));
+    if (present < 0)
         QSKIP("this system does not show which pages are in memory");
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (quintptr(resource.data()) + page - 1) / page * page;
-    const quintptr end = (quintptr(resource.data()) + quintptr(size)) / page * page;
-    int present = 0;
-    for (quintptr at = begin; at < end; at += page) {
-        quint64 entry = 0;
-        QVERIFY(pagemap.seek(qint64(at / page * sizeof entry)));
-        QCOMPARE(pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry), qint64(sizeof entry));
-        present += int(entry >> 63);
-    }
     QCOMPARE(present, 0);
     QCOMPARE(draw(), first);
+#else
+    QSKIP("only where the system can be asked to take read pages back");
+#endif
+}
+
+// Once a JPEG is decoded, none of the decoder library's code and constants is
+// left in the process's memory (they come back from its file), and decoding
+// again still gives the same pixels.
+void PicturesTest::decoderCodeLeavesMemory()
+{
+#if defined(Q_OS_LINUX)
+    // Decoded once, so that the decoder is loaded; its parts are looked up
+    // (which reads its headers) before it decodes again.
+    const QImage first = toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage();
+    QVERIFY(!first.isNull());
+    struct Found {
+        QList<std::pair<quintptr, quintptr>> unwritten;
+    } found;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            if (!info->dlpi_name || !QByteArray(info->dlpi_name).contains("/libjpeg"))
+                return 0;
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr) &header = info->dlpi_phdr[i];
+                if (header.p_type == PT_LOAD && !(header.p_flags & PF_W))
+                    static_cast<Found *>(data)->unwritten.append(
+                        {info->dlpi_addr + header.p_vaddr, info->dlpi_addr + header.p_vaddr + header.p_filesz});
+            }
+            return 1;
+        },
+        &found);
+    if (found.unwritten.isEmpty())
+        QSKIP("the pictures are not decoded by a libjpeg of their own here");
+    QCOMPARE(toolkit::loadPicture(QStringLiteral("keyboard.jpg"), 1).toImage().isNull(), false);
+    for (const auto &[begin, end] : found.unwritten) {
+        const int present = presentPages(begin, end);
+        if (present < 0)
+            QSKIP("this system does not show which pages are in memory");
+        QCOMPARE(present, 0);
+    }
+    QCOMPARE(toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage(), first);
 #else
     QSKIP("only where the system can be asked to take read pages back");
 #endif
