@@ -1,5 +1,6 @@
 #include "toolkit/fonts.h"
 
+#include "toolkit/librarypages.h"
 #include "toolkit/zoom.h"
 
 #include <QFontDatabase>
@@ -8,10 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace toolkit {
 
 namespace {
+constexpr const char *kComicRegular = ":/fonts/ComicRelief_400Regular.ttf";
+constexpr const char *kComicBold = ":/fonts/ComicRelief_700Bold.ttf";
+constexpr const char *kSansRegular = ":/fonts/PTSans_400Regular.ttf";
+constexpr const char *kSansBold = ":/fonts/PTSans_700Bold.ttf";
 constexpr const char *kComicSubstitute = "Comic Relief";
 constexpr const char *kSansSubstitute = "PT Sans";
 
@@ -42,7 +48,7 @@ void registerBoldFace(const char *layoutFamily)
     if (registered)
         return;
     registered = true;
-    addEmbeddedFace(isSans ? ":/fonts/PTSans_700Bold.ttf" : ":/fonts/ComicRelief_700Bold.ttf");
+    addEmbeddedFace(isSans ? kSansBold : kComicBold);
 }
 } // namespace
 
@@ -52,10 +58,30 @@ void registerEmbeddedFonts()
     if (registered)
         return;
     registered = true;
-    for (const char *file : {":/fonts/ComicRelief_400Regular.ttf", ":/fonts/PTSans_400Regular.ttf"})
+    for (const char *file : {kComicRegular, kSansRegular})
         addEmbeddedFace(file);
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
+}
+
+void releaseFontPages()
+{
+    // The span of the program that holds all the faces, whether added yet or
+    // not: reading one face's bytes maps a run of pages around them, which
+    // may reach into its neighbours.
+    static const std::pair<const uchar *, qsizetype> span = [] {
+        const uchar *first = nullptr;
+        const uchar *last = nullptr;
+        for (const char *path : {kComicRegular, kComicBold, kSansRegular, kSansBold}) {
+            const QResource resource(QString::fromLatin1(path));
+            if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+                continue;
+            first = first ? std::min(first, resource.data()) : resource.data();
+            last = std::max(last, resource.data() + resource.size());
+        }
+        return std::pair<const uchar *, qsizetype>(first, first ? qsizetype(last - first) : 0);
+    }();
+    releaseReadOnlyPages(span.first, span.second);
 }
 
 QString embeddedFamily(const char *layoutFamily)

@@ -24,6 +24,12 @@ inline constexpr FontDesc kSansSerif975{"MS Sans Serif", 9.75};
 // asked for. Idempotent; call before the first screen is built.
 void registerEmbeddedFonts();
 
+// Gives back the memory pages of the embedded faces, which are read in place
+// from the program: once a screen's texts are drawn their glyphs are kept by
+// the font engine, and the bytes come back from the program file when a new
+// glyph or text needs them.
+void releaseFontPages();
+
 // The embedded family that stands in for a layout's family name.
 QString embeddedFamily(const char *layoutFamily);
 

@@ -79,9 +79,20 @@ void releaseLibraryPages(const void *address)
     }
 }
 
+void releaseReadOnlyPages(const void *data, qsizetype size)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(data) + page - 1) / page * page;
+    const quintptr last = (quintptr(data) + quintptr(size)) / page * page;
+    if (size > 0 && last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+}
+
 #else
 
 void releaseLibraryPages(const void *) { }
+
+void releaseReadOnlyPages(const void *, qsizetype) { }
 
 #endif
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace toolkit {
 
 // Gives back to the system the memory pages of the loaded library (or
@@ -9,5 +11,10 @@ namespace toolkit {
 // nothing where the system offers no such thing, or for a library whose code
 // is written to when it is loaded.
 void releaseLibraryPages(const void *address);
+
+// Gives back the whole pages inside [data, data + size), bytes of the
+// program's own that are never written (its constants, its resources); they
+// come back from the program file, unchanged, when next read.
+void releaseReadOnlyPages(const void *data, qsizetype size);
 
 } // namespace toolkit

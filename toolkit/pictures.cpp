@@ -176,11 +176,8 @@ void releaseReadPages(const void *data, qsizetype size)
 {
 #if defined(Q_OS_LINUX)
     const auto release = [](Span range) {
-        const auto page = quintptr(sysconf(_SC_PAGESIZE));
-        const quintptr first = (range.first + page - 1) / page * page;
-        const quintptr last = range.second / page * page;
-        if (last > first)
-            madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+        releaseReadOnlyPages(reinterpret_cast<const void *>(range.first),
+                             qsizetype(range.second - range.first));
     };
     // Finding the spans reads every file's length, and so brings pages of
     // every span in: they all go again at once.
@@ -190,9 +187,9 @@ void releaseReadPages(const void *data, qsizetype size)
             release(span);
         return found;
     }();
-    // Reading a page brings its neighbours in too (the kernel maps a few
-    // around each page it reads in): the whole span of pictures the bytes
-    // belong to is let go, never anything outside it.
+    // Reading a page brings its neighbours in too (the kernel maps a run of
+    // pages around each page it reads in): the whole span of pictures the
+    // bytes belong to is let go, never anything outside it.
     Span range{quintptr(data), quintptr(data) + quintptr(size)};
     for (const Span &span : spans)
         if (span.first <= range.first && range.second <= span.second)

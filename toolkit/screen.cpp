@@ -1,6 +1,7 @@
 #include "toolkit/screen.h"
 
 #include "toolkit/focusmark.h"
+#include "toolkit/fonts.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formline.h"
 #include "toolkit/formoption.h"
@@ -391,9 +392,11 @@ bool Screen::eventFilter(QObject *watched, QEvent *event)
 void Screen::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         if (QBackingStore *store = backingStore())
             store->resize(QSize(1, 1));
+        releaseFontPages();
+    }
 }
 
 void Screen::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 
 #include "app/screenregistry.h"
 #include "toolkit/formpicture.h"
+#include "toolkit/librarypages.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen.h"
 #include "toolkit/storedpictures.h"
@@ -30,6 +31,7 @@ private slots:
     void readBytesLeaveMemory_data();
     void readBytesLeaveMemory();
     void decoderCodeLeavesMemory();
+    void fontBytesLeaveMemory();
 };
 
 #if defined(Q_OS_LINUX)
@@ -214,6 +216,51 @@ void PicturesTest::decoderCodeLeavesMemory()
         QCOMPARE(present, 0);
     }
     QCOMPARE(toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage(), first);
+#else
+    QSKIP("only where the system can be asked to take read pages back");
+#endif
+}
+
+// The embedded faces are read where they lie in the program; once a screen
+// whose texts were drawn from them is hidden, none of their pages is left in
+// the process's memory, and the next screen's texts read them again.
+void PicturesTest::fontBytesLeaveMemory()
+{
+#if defined(Q_OS_LINUX)
+    QList<std::pair<quintptr, quintptr>> faces;
+    for (const char *path : {":/fonts/ComicRelief_400Regular.ttf", ":/fonts/ComicRelief_700Bold.ttf",
+                             ":/fonts/PTSans_400Regular.ttf", ":/fonts/PTSans_700Bold.ttf"}) {
+        const QResource face(QString::fromLatin1(path));
+        QVERIFY2(face.isValid() && face.data(), path);
+        faces.append({quintptr(face.data()), quintptr(face.data()) + quintptr(face.size())});
+        // Looking the face up here read its length, next to its bytes.
+        toolkit::releaseReadOnlyPages(face.data(), qsizetype(face.size()));
+    }
+    const auto present = [&faces] {
+        int pages = 0;
+        for (const auto &[begin, end] : faces) {
+            const int inFace = presentPages(begin, end);
+            if (inFace < 0)
+                return -1;
+            pages += inFace;
+        }
+        return pages;
+    };
+
+    ProgramFixture program;
+    QVERIFY(program.startRegistered());
+    for (const QString &name : {QStringLiteral("test1"), QStringLiteral("two")}) {
+        toolkit::Screen *screen = program.screen(name);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(!screen->grab().isNull());
+        const int drawn = present();
+        if (drawn < 0)
+            QSKIP("this system does not show which pages are in memory");
+        QVERIFY2(drawn > 0, qPrintable(name));
+        screen->hide();
+        QCOMPARE(present(), 0);
+    }
 #else
     QSKIP("only where the system can be asked to take read pages back");
 #endif
