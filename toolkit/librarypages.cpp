@@ -71,12 +71,10 @@ void releaseLibraryPages(const void *address)
     Search search;
     search.address = quintptr(address);
     dl_iterate_phdr(findLibrary, &search);
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    for (const auto &[first, last] : search.unwritten) {
-        const quintptr from = first / page * page;
-        const quintptr to = (last + page - 1) / page * page;
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
-    }
+    // Only pages wholly inside such a part: a page it shares with a written
+    // part would lose what was written there.
+    for (const auto &[first, last] : search.unwritten)
+        releaseReadOnlyPages(reinterpret_cast<const void *>(first), qsizetype(last - first));
 }
 
 void releaseReadOnlyPages(const void *data, qsizetype size)
