@@ -11,11 +11,6 @@
 #include <algorithm>
 #include <utility>
 
-#if defined(Q_OS_LINUX)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #ifdef ARCH_DIRECT_JPEG
 #include <QLibrary>
 
@@ -196,6 +191,7 @@ void releaseReadPages(const void *data, qsizetype size)
             range = span;
     release(range);
 #else
+    // Nothing to give back there: the spans are not even looked for.
     Q_UNUSED(data);
     Q_UNUSED(size);
 #endif

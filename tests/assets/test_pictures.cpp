@@ -56,6 +56,19 @@ int presentPages(quintptr begin, quintptr end)
     return present;
 }
 
+// The same over several ranges.
+int presentPages(const QList<std::pair<quintptr, quintptr>> &ranges)
+{
+    int present = 0;
+    for (const auto &[begin, end] : ranges) {
+        const int inRange = presentPages(begin, end);
+        if (inRange < 0)
+            return -1;
+        present += inRange;
+    }
+    return present;
+}
+
 } // namespace
 #endif
 
@@ -209,12 +222,10 @@ void PicturesTest::decoderCodeLeavesMemory()
     if (found.unwritten.isEmpty())
         QSKIP("the pictures are not decoded by a libjpeg of their own here");
     QCOMPARE(toolkit::loadPicture(QStringLiteral("keyboard.jpg"), 1).toImage().isNull(), false);
-    for (const auto &[begin, end] : found.unwritten) {
-        const int present = presentPages(begin, end);
-        if (present < 0)
-            QSKIP("this system does not show which pages are in memory");
-        QCOMPARE(present, 0);
-    }
+    const int present = presentPages(found.unwritten);
+    if (present < 0)
+        QSKIP("this system does not show which pages are in memory");
+    QCOMPARE(present, 0);
     QCOMPARE(toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage(), first);
 #else
     QSKIP("only where the system can be asked to take read pages back");
@@ -236,16 +247,6 @@ void PicturesTest::fontBytesLeaveMemory()
         // Looking the face up here read its length, next to its bytes.
         toolkit::releaseReadOnlyPages(face.data(), qsizetype(face.size()));
     }
-    const auto present = [&faces] {
-        int pages = 0;
-        for (const auto &[begin, end] : faces) {
-            const int inFace = presentPages(begin, end);
-            if (inFace < 0)
-                return -1;
-            pages += inFace;
-        }
-        return pages;
-    };
 
     ProgramFixture program;
     QVERIFY(program.startRegistered());
@@ -254,12 +255,12 @@ void PicturesTest::fontBytesLeaveMemory()
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         QVERIFY(!screen->grab().isNull());
-        const int drawn = present();
+        const int drawn = presentPages(faces);
         if (drawn < 0)
             QSKIP("this system does not show which pages are in memory");
         QVERIFY2(drawn > 0, qPrintable(name));
         screen->hide();
-        QCOMPARE(present(), 0);
+        QCOMPARE(presentPages(faces), 0);
     }
 #else
     QSKIP("only where the system can be asked to take read pages back");
