@@ -149,12 +149,16 @@ constexpr int kRankRowStep = 1200;
 constexpr int kFirstRankTab = 57;
 constexpr int kResultTab = kFirstRankTab + 7 * 7;
 
-constexpr int kRankQuestion = 6;
+constexpr std::size_t kRankQuestion = 6;
 
-// A question's text as a screen reader says it, without the layout's runs of spaces.
-QString questionText(int question)
+// The questions' texts as a screen reader says them, without the layout's
+// runs of spaces: made once for the screen's 118 controls, which share them.
+std::array<QString, std::size(kQuestions)> questionTexts()
 {
-    return QString::fromUtf8(kQuestions[question].text).simplified();
+    std::array<QString, std::size(kQuestions)> texts;
+    for (std::size_t question = 0; question < texts.size(); ++question)
+        texts[question] = QString::fromUtf8(kQuestions[question].text).simplified();
+    return texts;
 }
 
 } // namespace
@@ -162,10 +166,11 @@ QString questionText(int question)
 ScreenLayout Test1::screenLayout()
 {
     ScreenLayout result{
-        {.name = "test1", .caption = "Тест 1", .clientWidth = 17430, .clientHeight = 12765},
+        {.name = kName, .caption = "Тест 1", .clientWidth = 17430, .clientHeight = 12765},
         {},
     };
     std::vector<ControlDesc> &controls = result.controls;
+    const auto questionText = [texts = questionTexts()](std::size_t question) { return texts[question]; };
 
     for (const QuestionText &question : kQuestions)
         controls.push_back({.kind = ControlKind::Label, .name = question.name, .rect = question.rect,
@@ -177,7 +182,7 @@ ScreenLayout Test1::screenLayout()
         const FramePlace &frame = kQuestionFrames[question];
         controls.push_back({.kind = ControlKind::Frame, .name = frame.name,
                             .rect = {frame.left, frame.top, kQuestionFrameWidth, kQuestionFrameHeight},
-                            .accessibleName = questionText(int(question))});
+                            .accessibleName = questionText(question)});
     }
 
     int tab = 1;
@@ -196,7 +201,7 @@ ScreenLayout Test1::screenLayout()
             controls.push_back({.kind = ControlKind::Check, .name = box.name, .rect = rect,
                                 .text = slot.caption, .font = kSansSerif12, .tab = box.tab,
                                 .parent = box.onScreen ? nullptr : frame.name,
-                                .accessibleDescription = questionText(question + 1)});
+                                .accessibleDescription = questionText(std::size_t(question) + 1)});
         }
     }
 

@@ -11,6 +11,9 @@
 class Test1 : public toolkit::Screen {
     Q_OBJECT
 public:
+    // The screen's name, known without building its layout.
+    static constexpr const char *kName = "test1";
+
     Test1();
     static toolkit::ScreenLayout screenLayout();
 

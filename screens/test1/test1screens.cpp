@@ -7,7 +7,7 @@ namespace {
 
 toolkit::Screen *createTest1Screen(const QString &name)
 {
-    if (name == QLatin1String(Test1::screenLayout().window.name))
+    if (name == QLatin1String(Test1::kName))
         return new Test1;
     if (Test1ResultScreen::names().contains(name))
         return new Test1ResultScreen(name);
@@ -18,7 +18,7 @@ toolkit::Screen *createTest1Screen(const QString &name)
 
 ScreenArea test1Screens()
 {
-    return {QStringList{QString::fromUtf8(Test1::screenLayout().window.name)}
+    return {QStringList{QString::fromUtf8(Test1::kName)}
                 + Test1ResultScreen::names(),
             createTest1Screen};
 }
