@@ -15,7 +15,7 @@ using namespace toolkit;
 ScreenLayout F0::screenLayout()
 {
     return {
-        {.name = "f0", .caption = "Регистрация", .clientWidth = 3495, .clientHeight = 3795,
+        {.name = kName, .caption = "Регистрация", .clientWidth = 3495, .clientHeight = 3795,
          .background = palette::kRegistrationBackground},
         {
             {.kind = ControlKind::Label, .name = "Label1", .rect = {720, 240, 2295, 375},

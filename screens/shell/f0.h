@@ -7,6 +7,9 @@ class F0 : public toolkit::Screen {
     Q_OBJECT
 public:
     F0();
+    // The screen's name, known without building its layout.
+    static constexpr const char *kName = "f0";
+
     static toolkit::ScreenLayout screenLayout();
 
 private:

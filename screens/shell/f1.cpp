@@ -22,7 +22,7 @@ ControlDesc arrow(const char *name, ControlRect rect, const char *meaning)
 ScreenLayout F1::screenLayout()
 {
     return {
-        {.name = "f1", .caption = "Архитектура компьютера", .clientWidth = 14700, .clientHeight = 12960},
+        {.name = kName, .caption = "Архитектура компьютера", .clientWidth = 14700, .clientHeight = 12960},
         {
             // A word joiner after the hyphen keeps "магистрально-модульный" on one
             // line: Comic Relief has no non-breaking hyphen (U+2011), which another

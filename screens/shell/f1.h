@@ -8,6 +8,9 @@ class F1 : public toolkit::Screen {
     Q_OBJECT
 public:
     F1();
+    // The screen's name, known without building its layout.
+    static constexpr const char *kName = "f1";
+
     static toolkit::ScreenLayout screenLayout();
 
     void formLoad() override;

@@ -7,9 +7,9 @@ namespace {
 
 toolkit::Screen *createShellScreen(const QString &name)
 {
-    if (name == QLatin1String(F0::screenLayout().window.name))
+    if (name == QLatin1String(F0::kName))
         return new F0;
-    if (name == QLatin1String(F1::screenLayout().window.name))
+    if (name == QLatin1String(F1::kName))
         return new F1;
     return nullptr;
 }
@@ -18,7 +18,7 @@ toolkit::Screen *createShellScreen(const QString &name)
 
 ScreenArea shellScreens()
 {
-    return {{QString::fromUtf8(F0::screenLayout().window.name),
-             QString::fromUtf8(F1::screenLayout().window.name)},
+    return {{QString::fromUtf8(F0::kName),
+             QString::fromUtf8(F1::kName)},
             createShellScreen};
 }

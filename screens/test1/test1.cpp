@@ -170,7 +170,7 @@ ScreenLayout Test1::screenLayout()
         {},
     };
     std::vector<ControlDesc> &controls = result.controls;
-    const auto questionText = [texts = questionTexts()](std::size_t question) { return texts[question]; };
+    const auto questionText = questionTexts();
 
     for (const QuestionText &question : kQuestions)
         controls.push_back({.kind = ControlKind::Label, .name = question.name, .rect = question.rect,
@@ -182,14 +182,14 @@ ScreenLayout Test1::screenLayout()
         const FramePlace &frame = kQuestionFrames[question];
         controls.push_back({.kind = ControlKind::Frame, .name = frame.name,
                             .rect = {frame.left, frame.top, kQuestionFrameWidth, kQuestionFrameHeight},
-                            .accessibleName = questionText(question)});
+                            .accessibleName = questionText[question]});
     }
 
     int tab = 1;
     for (const OptionText &option : kQuestion1Options)
         controls.push_back({.kind = ControlKind::Option, .name = option.name, .rect = option.rect,
                             .text = option.caption, .font = kSansSerif12, .tab = tab++,
-                            .parent = "Frame1", .accessibleDescription = questionText(0)});
+                            .parent = "Frame1", .accessibleDescription = questionText[0]});
 
     for (int question = 0; question < 5; ++question) {
         const FramePlace &frame = kQuestionFrames[question + 1];
@@ -201,7 +201,7 @@ ScreenLayout Test1::screenLayout()
             controls.push_back({.kind = ControlKind::Check, .name = box.name, .rect = rect,
                                 .text = slot.caption, .font = kSansSerif12, .tab = box.tab,
                                 .parent = box.onScreen ? nullptr : frame.name,
-                                .accessibleDescription = questionText(std::size_t(question) + 1)});
+                                .accessibleDescription = questionText[std::size_t(question) + 1]});
         }
     }
 
@@ -211,7 +211,7 @@ ScreenLayout Test1::screenLayout()
         controls.push_back({.kind = ControlKind::Frame, .name = rankRow.frame,
                             .rect = {kRankRowLeft, kRankRowTop + int(row) * kRankRowStep, 5655, 1095},
                             .accessibleName = QString::fromUtf8(rankRow.medium),
-                            .accessibleDescription = questionText(kRankQuestion)});
+                            .accessibleDescription = questionText[kRankQuestion]});
         controls.push_back({.kind = ControlKind::Label, .name = rankRow.label,
                             .rect = rankRow.twoLines ? ControlRect{120, 240, 1455, 735}
                                                      : ControlRect{120, 480, 1455, 495},
@@ -224,7 +224,7 @@ ScreenLayout Test1::screenLayout()
                                 .parent = rankRow.frame,
                                 .accessibleName = QStringLiteral("%1: %2").arg(
                                     QString::fromUtf8(rankRow.medium), QString::fromUtf8(kRanks[rank])),
-                                .accessibleDescription = questionText(kRankQuestion)});
+                                .accessibleDescription = questionText[kRankQuestion]});
     }
 
     controls.push_back({.kind = ControlKind::Button, .name = "command1", .rect = {15720, 11760, 1575, 855},

@@ -31,7 +31,7 @@ ControlDesc line(const char *name, ControlRect fromTo)
 ScreenLayout Test2::screenLayout()
 {
     ScreenLayout result{
-        {.name = "Test2", .caption = "Тест2", .clientWidth = 16680, .clientHeight = 12840},
+        {.name = kName, .caption = "Тест2", .clientWidth = 16680, .clientHeight = 12840},
         {
             line("Line1", {12480, 0, 12480, 12840}),
             line("Line2", {0, 3120, 12480, 3120}),

@@ -10,6 +10,9 @@ class Test2 : public toolkit::Screen {
     Q_OBJECT
 public:
     Test2();
+    // The screen's name, known without building its layout.
+    static constexpr const char *kName = "Test2";
+
     static toolkit::ScreenLayout screenLayout();
 
     // Puts every picture back at its home position, in the devices' reset order.

@@ -13,7 +13,7 @@ QPointer<Test2> theBoard;
 // The board is created on its first reference, as every screen is, then reset.
 void resetBoard()
 {
-    ScreenRegistry::instance().screen(QString::fromUtf8(Test2::screenLayout().window.name));
+    ScreenRegistry::instance().screen(QString::fromUtf8(Test2::kName));
     theBoard->reset();
 }
 
@@ -24,7 +24,7 @@ QList<PicturePosition> boardPositions()
 
 toolkit::Screen *createTest2Screen(const QString &name)
 {
-    if (name == QLatin1String(Test2::screenLayout().window.name))
+    if (name == QLatin1String(Test2::kName))
         return theBoard = new Test2;
     if (Test2Result::names().contains(name))
         return new Test2Result(name, {resetBoard, boardPositions});
@@ -35,6 +35,6 @@ toolkit::Screen *createTest2Screen(const QString &name)
 
 ScreenArea test2Screens()
 {
-    return {QStringList{QString::fromUtf8(Test2::screenLayout().window.name)} + Test2Result::names(),
+    return {QStringList{QString::fromUtf8(Test2::kName)} + Test2Result::names(),
             createTest2Screen};
 }
