@@ -53,6 +53,7 @@ Showing showTimed(const QString &name)
 
 int main(int argc, char *argv[])
 {
+    prepareProcess();
     QApplication app(argc, argv);
     prepareApplication(app);
     startProgram();

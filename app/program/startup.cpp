@@ -94,6 +94,20 @@ void keepLargeBlocksInHeap()
 
 } // namespace
 
+// Qt's GLib event loop signals itself with a system call for every event
+// posted to it, and showing a window posts one for each of its controls (135
+// on the questionnaire, a tenth of its showing); Qt's own Unix event loop
+// signals once until it next runs. The program needs nothing of GLib's loop
+// (it opens no GTK dialogs), so it runs on Qt's own unless the environment
+// already says which (QT_NO_GLIB set, if empty, keeps GLib's).
+void prepareProcess()
+{
+#if defined(Q_OS_UNIX)
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+#endif
+}
+
 void prepareApplication(QApplication &app)
 {
     keepLargeBlocksInHeap();
