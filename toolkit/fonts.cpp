@@ -37,8 +37,11 @@ void addEmbeddedFace(const char *path)
     QFontDatabase::addApplicationFontFromData(bytes);
 }
 
-// The bold faces are added to the font database only when a font asks for
-// them: every face added costs start-up time, and most runs never need one.
+// A bold face is added to the font database when a font first asks for it:
+// every face added costs start-up time. But adding a face empties Qt's font
+// cache, so every font asked for after it is matched again and its glyphs are
+// drawn again from the outlines (a fifth of the questionnaire's first showing):
+// the bold face the screens use is added at start-up with the regular ones.
 void registerBoldFace(const char *layoutFamily)
 {
     static bool comic = false;
@@ -60,6 +63,7 @@ void registerEmbeddedFonts()
     registered = true;
     for (const char *file : {kComicRegular, kSansRegular})
         addEmbeddedFace(file);
+    registerBoldFace("Comic Sans MS");
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
 }

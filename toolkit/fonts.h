@@ -19,9 +19,10 @@ inline constexpr FontDesc kComic18{"Comic Sans MS", 18};
 inline constexpr FontDesc kSansSerif12{"MS Sans Serif", 12};
 inline constexpr FontDesc kSansSerif975{"MS Sans Serif", 9.75};
 
-// Adds the embedded regular faces to the font database and maps the layouts'
-// family names onto them; makeFont adds a bold face the first time one is
-// asked for. Idempotent; call before the first screen is built.
+// Adds the embedded regular faces and the bold face the screens use to the
+// font database and maps the layouts' family names onto them; makeFont adds
+// any other bold face the first time one is asked for. Idempotent; call before
+// the first screen is built.
 void registerEmbeddedFonts();
 
 // Gives back the memory pages of the embedded faces, which are read in place
