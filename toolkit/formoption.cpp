@@ -1,5 +1,7 @@
 #include "toolkit/formoption.h"
 
+#include "toolkit/focusmark.h"
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -25,7 +27,8 @@ void FormOption::paintEvent(QPaintEvent *)
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     painter.drawItemText(contents, flags, option.palette, isEnabled(), option.text, foregroundRole());
 
-    if (option.state & QStyle::State_HasFocus) {
+    // The mark's place needs the text laid out again: only where it shows.
+    if ((option.state & QStyle::State_HasFocus) && keyboardNavigationUsed()) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.rect = painter.boundingRect(contents, flags, option.text).adjusted(-1, 0, 1, 0)

@@ -388,14 +388,19 @@ bool Screen::eventFilter(QObject *watched, QEvent *event)
 
 // A hidden screen keeps its controls but not its pixels: the window's image
 // is dropped and painted afresh at the next showing, so 47 screens alive cost
-// only their widgets.
+// only their widgets. Its first showing drew its glyphs from the faces' bytes,
+// whose pages are given back when it ends; a later showing draws the glyphs and
+// texts kept since, and giving the pages back after every showing would cost
+// the kernel a tenth of a millisecond at every change of screen.
 void Screen::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         if (QBackingStore *store = backingStore())
             store->resize(QSize(1, 1));
-        releaseFontPages();
+        if (!m_hiddenBefore)
+            releaseFontPages();
+        m_hiddenBefore = true;
     }
 }
 

@@ -77,6 +77,7 @@ private:
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstFocus = nullptr;
     bool m_shownBefore = false;
+    bool m_hiddenBefore = false;
     bool m_built = false;
 };
 

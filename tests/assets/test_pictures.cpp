@@ -262,6 +262,16 @@ void PicturesTest::fontBytesLeaveMemory()
         screen->hide();
         QCOMPARE(presentPages(faces), 0);
     }
+    // Shown again, a screen draws the glyphs and texts kept since: it reads
+    // no font bytes (and so has no pages to give back when it is hidden).
+    for (const QString &name : {QStringLiteral("test1"), QStringLiteral("two")}) {
+        toolkit::Screen *screen = program.screen(name);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QVERIFY(!screen->grab().isNull());
+        QVERIFY2(presentPages(faces) == 0, qPrintable(name));
+        screen->hide();
+    }
 #else
     QSKIP("only where the system can be asked to take read pages back");
 #endif
