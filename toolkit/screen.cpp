@@ -6,6 +6,7 @@
 #include "toolkit/formline.h"
 #include "toolkit/formoption.h"
 #include "toolkit/formpicture.h"
+#include "toolkit/textcache.h"
 #include "toolkit/zoom.h"
 
 #include <QBackingStore>
@@ -365,6 +366,8 @@ void Screen::showEvent(QShowEvent *event)
     }
     if (QWindow *window = windowHandle())
         window->installEventFilter(this); // once: a second install replaces the first
+    if (!event->spontaneous())
+        m_textsLaidOutAtShow = textsLaidOut();
     QWidget::showEvent(event);
 }
 
@@ -388,17 +391,17 @@ bool Screen::eventFilter(QObject *watched, QEvent *event)
 
 // A hidden screen keeps its controls but not its pixels: the window's image
 // is dropped and painted afresh at the next showing, so 47 screens alive cost
-// only their widgets. Its first showing drew its glyphs from the faces' bytes,
-// whose pages are given back when it ends; a later showing draws the glyphs and
-// texts kept since, and giving the pages back after every showing would cost
-// the kernel a tenth of a millisecond at every change of screen.
+// only their widgets. A showing that laid texts out (the first one, or one
+// with new texts) read the faces' bytes, whose pages are given back when it
+// ends; any other draws the glyphs and texts kept since, and giving the pages
+// back after it would only cost the kernel a tenth of a millisecond.
 void Screen::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         if (QBackingStore *store = backingStore())
             store->resize(QSize(1, 1));
-        if (!m_hiddenBefore)
+        if (!m_hiddenBefore || textsLaidOut() != m_textsLaidOutAtShow)
             releaseFontPages();
         m_hiddenBefore = true;
     }

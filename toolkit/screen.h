@@ -78,6 +78,7 @@ private:
     QWidget *m_firstFocus = nullptr;
     bool m_shownBefore = false;
     bool m_hiddenBefore = false;
+    quint64 m_textsLaidOutAtShow = 0;
     bool m_built = false;
 };
 

@@ -57,6 +57,8 @@ struct LaidOutText {
 constexpr int kKeptCharacters = 8000;
 constexpr int kEntryOverhead = 64;
 
+quint64 laidOutCount = 0;
+
 QCache<TextKey, LaidOutText> &keptLayouts()
 {
     static QCache<TextKey, LaidOutText> cache(kKeptCharacters);
@@ -128,7 +130,10 @@ void layOut(LaidOutText &laid, const QRect &rect, int flags)
 
 void drawLaidOutText(QPainter &painter, const QRect &rect, int flags, const QString &text)
 {
-    if (text.isEmpty() || !handled(painter, flags, text)) {
+    if (text.isEmpty())
+        return;
+    if (!handled(painter, flags, text)) {
+        ++laidOutCount;
         painter.drawText(rect, flags, text);
         return;
     }
@@ -136,6 +141,7 @@ void drawLaidOutText(QPainter &painter, const QRect &rect, int flags, const QStr
     const TextKey key = cacheKey(font, rect, flags, text, painter.device());
     LaidOutText *laid = keptLayouts().object(key);
     if (!laid) {
+        ++laidOutCount;
         QString shown = text;
         shown.replace(u'\r', u' ');
         shown.replace(u'\n', QChar::LineSeparator);
@@ -177,6 +183,11 @@ void drawLaidOutText(QPainter &painter, const QRect &rect, int flags, const QStr
 void forgetLaidOutText()
 {
     keptLayouts().clear();
+}
+
+quint64 textsLaidOut()
+{
+    return laidOutCount;
 }
 
 } // namespace toolkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QPainter;
 class QRect;
 class QString;
@@ -17,5 +19,9 @@ void drawLaidOutText(QPainter &painter, const QRect &rect, int flags, const QStr
 
 // Drops every kept layout (the tests compare a first drawing with a later one).
 void forgetLaidOutText();
+
+// How many times a text has been laid out afresh rather than drawn from a kept
+// layout: laying a text out reads the font's bytes.
+quint64 textsLaidOut();
 
 } // namespace toolkit

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,28 +251,37 @@ void PicturesTest::fontBytesLeaveMemory()
 
     ProgramFixture program;
     QVERIFY(program.startRegistered());
-    for (const QString &name : {QStringLiteral("test1"), QStringLiteral("two")}) {
+    // Shows a screen and waits until it has been drawn.
+    const auto drawn = [&program](const QString &name) {
         toolkit::Screen *screen = program.screen(name);
         screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
-        QVERIFY(!screen->grab().isNull());
-        const int drawn = presentPages(faces);
-        if (drawn < 0)
+        return QTest::qWaitForWindowExposed(screen) && !screen->grab().isNull();
+    };
+    for (const QString &name : {QStringLiteral("test1"), QStringLiteral("two")}) {
+        QVERIFY2(drawn(name), qPrintable(name));
+        const int read = presentPages(faces);
+        if (read < 0)
             QSKIP("this system does not show which pages are in memory");
-        QVERIFY2(drawn > 0, qPrintable(name));
-        screen->hide();
+        QVERIFY2(read > 0, qPrintable(name));
+        program.screen(name)->hide();
         QCOMPARE(presentPages(faces), 0);
     }
     // Shown again, a screen draws the glyphs and texts kept since: it reads
     // no font bytes (and so has no pages to give back when it is hidden).
     for (const QString &name : {QStringLiteral("test1"), QStringLiteral("two")}) {
-        toolkit::Screen *screen = program.screen(name);
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
-        QVERIFY(!screen->grab().isNull());
+        QVERIFY2(drawn(name), qPrintable(name));
         QVERIFY2(presentPages(faces) == 0, qPrintable(name));
-        screen->hide();
+        program.screen(name)->hide();
     }
+    // Shown again with a text it never drew, it reads the faces again, and
+    // gives their pages back when it is hidden.
+    QLabel *question = program.screen(QStringLiteral("test1"))->label(QStringLiteral("Label1"));
+    QVERIFY(question);
+    question->setText(QStringLiteral("Какое устройство хранит программу, пока она выполняется?"));
+    QVERIFY(drawn(QStringLiteral("test1")));
+    QVERIFY(presentPages(faces) > 0);
+    program.screen(QStringLiteral("test1"))->hide();
+    QCOMPARE(presentPages(faces), 0);
 #else
     QSKIP("only where the system can be asked to take read pages back");
 #endif
