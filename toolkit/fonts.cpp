@@ -1,6 +1,7 @@
 #include "toolkit/fonts.h"
 
 #include "toolkit/librarypages.h"
+#include "toolkit/textcache.h"
 #include "toolkit/zoom.h"
 
 #include <QFontDatabase>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace toolkit {
@@ -70,6 +72,10 @@ void registerEmbeddedFonts()
 
 void releaseFontPages()
 {
+    static std::optional<quint64> laidOutAtLastRelease;
+    if (laidOutAtLastRelease == textsLaidOut())
+        return;
+    laidOutAtLastRelease = textsLaidOut();
     // The span of the program that holds all the faces, whether added yet or
     // not: reading one face's bytes maps a run of pages around them, which
     // may reach into its neighbours.

@@ -6,7 +6,6 @@
 #include "toolkit/formline.h"
 #include "toolkit/formoption.h"
 #include "toolkit/formpicture.h"
-#include "toolkit/textcache.h"
 #include "toolkit/zoom.h"
 
 #include <QBackingStore>
@@ -366,8 +365,6 @@ void Screen::showEvent(QShowEvent *event)
     }
     if (QWindow *window = windowHandle())
         window->installEventFilter(this); // once: a second install replaces the first
-    if (!event->spontaneous())
-        m_textsLaidOutAtShow = textsLaidOut();
     QWidget::showEvent(event);
 }
 
@@ -391,19 +388,14 @@ bool Screen::eventFilter(QObject *watched, QEvent *event)
 
 // A hidden screen keeps its controls but not its pixels: the window's image
 // is dropped and painted afresh at the next showing, so 47 screens alive cost
-// only their widgets. A showing that laid texts out (the first one, or one
-// with new texts) read the faces' bytes, whose pages are given back when it
-// ends; any other draws the glyphs and texts kept since, and giving the pages
-// back after it would only cost the kernel a tenth of a millisecond.
+// only their widgets, and the faces' pages its texts read are given back.
 void Screen::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) {
         if (QBackingStore *store = backingStore())
             store->resize(QSize(1, 1));
-        if (!m_hiddenBefore || textsLaidOut() != m_textsLaidOutAtShow)
-            releaseFontPages();
-        m_hiddenBefore = true;
+        releaseFontPages();
     }
 }
 

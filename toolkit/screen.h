@@ -77,8 +77,6 @@ private:
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstFocus = nullptr;
     bool m_shownBefore = false;
-    bool m_hiddenBefore = false;
-    quint64 m_textsLaidOutAtShow = 0;
     bool m_built = false;
 };
 
