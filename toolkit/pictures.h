@@ -14,9 +14,8 @@ QPixmap loadPicture(const QString &asset, qreal ratio);
 
 QString pictureResourcePath(const QString &asset);
 
-// The picture of one resource file (a path from pictureResourcePath), exactly
-// as the image reader would give it; colour JPEGs are decoded by libjpeg
-// directly, without the image plugins.
+// The picture of one resource file (a path from pictureResourcePath), decoded
+// by the image reader of the format its suffix names.
 QImage readPicture(const QString &path);
 
 // The picture of a resource file stretched to `target` device pixels, as a

@@ -19,7 +19,6 @@
 #include <QTest>
 
 #if defined(Q_OS_LINUX)
-#include <link.h>
 #include <unistd.h>
 #endif
 
@@ -31,7 +30,6 @@ private slots:
     void damagedPicture();
     void readBytesLeaveMemory_data();
     void readBytesLeaveMemory();
-    void decoderCodeLeavesMemory();
     void fontBytesLeaveMemory();
 };
 
@@ -154,8 +152,6 @@ void PicturesTest::readBytesLeaveMemory_data()
 {
     QTest::addColumn<QString>("asset");
     QTest::addColumn<QSize>("stretchedTo");
-    QTest::newRow("decoded") << QStringLiteral("mouse.jpg") << QSize();
-    QTest::newRow("decoded, high density") << QStringLiteral("keyboard.jpg") << QSize();
     const QList<toolkit::StoredPicture> stored = toolkit::storedStretchedPictures();
     if (!stored.isEmpty())
         QTest::newRow("stored stretched") << stored.first().asset << stored.first().pixels.size();
@@ -189,45 +185,6 @@ void PicturesTest::readBytesLeaveMemory()
         QSKIP("this system does not show which pages are in memory");
     QCOMPARE(present, 0);
     QCOMPARE(draw(), first);
-#else
-    QSKIP("only where the system can be asked to take read pages back");
-#endif
-}
-
-// Once a JPEG is decoded, none of the decoder library's code and constants is
-// left in the process's memory (they come back from its file), and decoding
-// again still gives the same pixels.
-void PicturesTest::decoderCodeLeavesMemory()
-{
-#if defined(Q_OS_LINUX)
-    // Decoded once, so that the decoder is loaded; its parts are looked up
-    // (which reads its headers) before it decodes again.
-    const QImage first = toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage();
-    QVERIFY(!first.isNull());
-    struct Found {
-        QList<std::pair<quintptr, quintptr>> unwritten;
-    } found;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            if (!info->dlpi_name || !QByteArray(info->dlpi_name).contains("/libjpeg"))
-                return 0;
-            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr) &header = info->dlpi_phdr[i];
-                if (header.p_type == PT_LOAD && !(header.p_flags & PF_W))
-                    static_cast<Found *>(data)->unwritten.append(
-                        {info->dlpi_addr + header.p_vaddr, info->dlpi_addr + header.p_vaddr + header.p_filesz});
-            }
-            return 1;
-        },
-        &found);
-    if (found.unwritten.isEmpty())
-        QSKIP("the pictures are not decoded by a libjpeg of their own here");
-    QCOMPARE(toolkit::loadPicture(QStringLiteral("keyboard.jpg"), 1).toImage().isNull(), false);
-    const int present = presentPages(found.unwritten);
-    if (present < 0)
-        QSKIP("this system does not show which pages are in memory");
-    QCOMPARE(present, 0);
-    QCOMPARE(toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage(), first);
 #else
     QSKIP("only where the system can be asked to take read pages back");
 #endif
