@@ -1,88 +1,11 @@
 #include "toolkit/pictures.h"
 
-#include "toolkit/librarypages.h"
-#include "toolkit/storedpictures.h"
 #include "toolkit/zoom.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <QResource>
-
-#include <algorithm>
-#include <utility>
 
 namespace toolkit {
-
-namespace {
-
-// The spans of the program's read-only memory that hold pictures, one per
-// set of resource files (each density's pictures, the stored stretched
-// ones): the files of one set lie one after the other.
-using Span = std::pair<quintptr, quintptr>;
-
-// A resource folder's names, without a directory iterator's file system layer.
-struct ResourceFolder : QResource {
-    using QResource::QResource;
-    using QResource::children;
-};
-
-QList<Span> pictureSpans()
-{
-    QList<Span> files;
-    const auto add = [&files](const QString &path) {
-        const QResource resource(path);
-        if (resource.isValid() && resource.data()
-            && resource.compressionAlgorithm() == QResource::NoCompression)
-            files.append({quintptr(resource.data()), quintptr(resource.data()) + quintptr(resource.size())});
-    };
-    const QString folder = pictureResourcePath(QString());
-    for (const QString &name : ResourceFolder(folder).children())
-        add(folder + name);
-    add(storedStretchedPicturesPath());
-    std::sort(files.begin(), files.end());
-    QList<Span> spans;
-    // A resource file's bytes follow its 4-byte length, after the previous file.
-    constexpr quintptr kGap = 16;
-    for (const Span &file : files) {
-        if (!spans.isEmpty() && file.first <= spans.last().second + kGap)
-            spans.last().second = std::max(spans.last().second, file.second);
-        else
-            spans.append(file);
-    }
-    return spans;
-}
-
-} // namespace
-
-void releaseReadPages(const void *data, qsizetype size)
-{
-#if defined(Q_OS_LINUX)
-    const auto release = [](Span range) {
-        releaseReadOnlyPages(reinterpret_cast<const void *>(range.first),
-                             qsizetype(range.second - range.first));
-    };
-    // Finding the spans reads every file's length, and so brings pages of
-    // every span in: they all go again at once.
-    static const QList<Span> spans = [&release] {
-        const QList<Span> found = pictureSpans();
-        for (const Span &span : found)
-            release(span);
-        return found;
-    }();
-    // Reading a page brings its neighbours in too (the kernel maps a run of
-    // pages around each page it reads in): the whole span of pictures the
-    // bytes belong to is let go, never anything outside it.
-    Span range{quintptr(data), quintptr(data) + quintptr(size)};
-    for (const Span &span : spans)
-        if (span.first <= range.first && range.second <= span.second)
-            range = span;
-    release(range);
-#else
-    // Nothing to give back there: the spans are not even looked for.
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
 
 QString pictureResourcePath(const QString &asset)
 {

@@ -23,11 +23,4 @@ QImage readPicture(const QString &path);
 // marked with `ratio`. Null when the file holds no picture.
 QPixmap stretchPicture(const QString &asset, qreal ratio, QSize target);
 
-// Gives back to the system the memory pages of the program's own read-only
-// picture resources that reading [data, data + size) brought in: the whole
-// pages of the pictures' span that holds it (or of that range alone). They
-// are read again from the program file when next needed, unchanged. Does
-// nothing where the system offers no such thing.
-void releaseReadPages(const void *data, qsizetype size);
-
 } // namespace toolkit
