@@ -1,6 +1,5 @@
 #include "toolkit/fonts.h"
 
-#include "toolkit/textcache.h"
 #include "toolkit/zoom.h"
 
 #include <QFontDatabase>
@@ -9,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
-#include <utility>
 
 namespace toolkit {
 
