@@ -46,7 +46,7 @@ ScreenLayout F1::screenLayout()
             {.kind = ControlKind::Button, .name = "Command2", .rect = {11160, 2640, 2895, 1335},
              .text = "Оперативная память", .font = kComic18, .bg = palette::kInfoButton, .tab = 2},
             {.kind = ControlKind::Button, .name = "Command3", .rect = {600, 5160, 13455, 1455},
-             .text = "Магистраль (содержит три шины - шину данных, шину адреса и шину упраления).",
+             .text = "Магистраль (содержит три шины — шину данных, шину адреса и\u00a0шину управления).",
              .font = kComic18, .bg = palette::kInfoButton, .tab = 3},
             {.kind = ControlKind::Button, .name = "Command4", .rect = {600, 7680, 2895, 1815},
              .text = "Устройства ввода информации", .font = kComic18, .bg = palette::kInfoButton, .tab = 4},
