@@ -204,9 +204,10 @@ QStringList typographyFaults(const QString &text)
                                                          text.mid(qMax(0, int(match.capturedStart()) - 20), 40)));
         }
     }
-    // Brackets and quotes are closed; a question's number "1)" opens none.
+    // Brackets and quotes are closed; a question's number "1)" and the smile
+    // "=)" open none.
     static const QRegularExpression number(QStringLiteral("^\\s*\\d+\\)"));
-    const QString body = QString(text).remove(number);
+    const QString body = QString(text).remove(number).remove(QStringLiteral("=)"));
     for (const auto &[open, close] : {std::pair{u'(', u')'}, std::pair{u'«', u'»'}})
         if (body.count(QChar(open)) != body.count(QChar(close)))
             faults.append(QStringLiteral("brackets are closed: %1 «%2», %3 «%4» in “%5”")
@@ -273,11 +274,13 @@ void TextsTest::checksCatchFaults_data()
     QTest::newRow("misspelt") << QStringLiteral("Шина упраления.") << QStringLiteral("упраления") << QString();
     QTest::newRow("misspelt part of a hyphenated word")
         << QStringLiteral("Ди-ви-ди, флеш-памть.") << QStringLiteral("памть") << QString();
+    QTest::newRow("a word of the program's own") << QStringLiteral("Тачпад, ТВ-тюнер и\u00a0Wi-Fi.")
+                                                << QString() << QString();
     QTest::newRow("hyphen as a dash") << QStringLiteral("Модем - устройство.") << QString()
                                       << QStringLiteral("a dash");
     QTest::newRow("decimal point") << QStringLiteral("Объём 1.44\u00a0МБ.") << QString()
                                    << QStringLiteral("a decimal comma");
-    QTest::newRow("Гб") << QStringLiteral("Около 16\u00a0Гб.") << QString() << QStringLiteral("bytes");
+    QTest::newRow("Гб") << QStringLiteral("Около 16\u00a0Гб.") << QStringLiteral("Гб") << QStringLiteral("bytes");
     QTest::newRow("unit apart") << QStringLiteral("Около 16 ГБ.") << QString()
                                 << QStringLiteral("a number keeps");
     QTest::newRow("double space") << QStringLiteral("Из каких  устройств") << QString()

@@ -219,7 +219,7 @@ def scenario(program):
         # Test 2, sorted by keys alone.
         sr.tab_to("Тест 2")
         d.key("Return")
-        sr.window("Тест2")
+        sr.window("Тест 2")
         sr.wait_focus("Результат")
         for device, key in BOARD:
             d.key("Tab")
@@ -232,7 +232,7 @@ def scenario(program):
         d.key("Return")
 
         result = sr.window("Результат теста 2")
-        check(PUPIL in result.description and "Вы набрали 12 балла" in result.description,
+        check(PUPIL in result.description and "Вы набрали 12 баллов" in result.description,
               "the result screen describes itself as %r" % result.description)
         check(sr.text_of(result, PUPIL), "the pupil's name is not readable on the result screen")
         sr.wait_focus("На главную страницу")

@@ -7,6 +7,7 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "screens/common/resultscreen.h"
 #include "toolkit/screen.h"
 
 #include <QAccessible>
@@ -107,7 +108,7 @@ void AccessibilityTest::everyScreen()
     if (score != -100) {
         const QString description = iface->text(QAccessible::Description);
         QVERIFY2(description.contains(kPupil), qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("Вы набрали %1 балла").arg(score)),
+        QVERIFY2(description.contains(QStringLiteral("Вы набрали %1 %2").arg(score).arg(pointsWord(score))),
                  qPrintable(description));
         QVERIFY2(description.contains(QStringLiteral("Ваша отметка")), qPrintable(description));
     }
@@ -130,10 +131,10 @@ void AccessibilityTest::rankOptionsSayTheirRow()
     ProgramFixture program;
     QVERIFY(program.startRegistered(kPupil));
     toolkit::Screen *test1 = program.screen(QStringLiteral("test1"));
-    QCOMPARE(accessibleText(test1->control("Option7"), QAccessible::Name), QStringLiteral("Флэшка: 1"));
+    QCOMPARE(accessibleText(test1->control("Option7"), QAccessible::Name), QStringLiteral("Флешка: 1"));
     QCOMPARE(accessibleText(test1->control("Option20"), QAccessible::Name), QStringLiteral("Дискета: 1"));
     QCOMPARE(accessibleText(test1->control("Option14"), QAccessible::Name), QStringLiteral("Дискета: 2"));
-    QCOMPARE(accessibleText(test1->control("Option54"), QAccessible::Name), QStringLiteral("HD-DVD: 7"));
+    QCOMPARE(accessibleText(test1->control("Option54"), QAccessible::Name), QStringLiteral("HD DVD: 7"));
     QVERIFY(accessibleText(test1->control("Option54"), QAccessible::Description)
                 .startsWith(QStringLiteral("7) Расположите носители информации")));
 }
@@ -144,7 +145,7 @@ void AccessibilityTest::questionFramesNamedByQuestion()
     QVERIFY(program.startRegistered(kPupil));
     toolkit::Screen *test1 = program.screen(QStringLiteral("test1"));
     QCOMPARE(accessibleText(test1->control("Frame1"), QAccessible::Name),
-             QStringLiteral("1) Какой принцип используется в архитектуре современных пк?"));
+             QStringLiteral("1) Какой принцип используется в архитектуре современных ПК?"));
     QCOMPARE(accessibleText(test1->control("Frame6"), QAccessible::Name),
              QStringLiteral("6) Из каких перечисленных устройств информация стирается при отключении "
                             "электропитания?"));
@@ -164,11 +165,11 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
     QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Результат теста 2"));
     QCOMPARE(accessibleText(five2, QAccessible::Description),
-             QStringLiteral("Петрова Анна. Вы набрали 11 балла (ов). Ваша отметка - 5. Так держать!!!"));
+             QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка — 5. Так держать!!!"));
     navigate(five2, QStringLiteral("f1"));
     shared().Test2Score = 12;
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
-    QVERIFY(accessibleText(five2, QAccessible::Description).contains(QStringLiteral("12 балла")));
+    QVERIFY(accessibleText(five2, QAccessible::Description).contains(QStringLiteral("12 баллов")));
 }
 
 // The colours on the line where a focused button draws its focus mark.
