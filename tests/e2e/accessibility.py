@@ -190,7 +190,7 @@ def scenario(program):
         d.key("Tab")
         sr.wait_focus("Класс, буква")
         d.key("Down")
-        sr.tab_to("Начнем, пожалуй =)")
+        sr.tab_to("Начнём, пожалуй =)")
         d.key("Return")
 
         # The main menu: the arrows are named by what they stand for.
@@ -208,7 +208,7 @@ def scenario(program):
         d.key("Return")
         klava = sr.window("Клавиатура")
         sr.wait_focus("Назад")
-        check(sr.text_of(klava, "устройство с набором кнопок"),
+        check(sr.text_of(klava, "устройство с\u00a0набором кнопок"),
               "the keyboard screen's text is not readable")
         d.key("Return")
         sr.window("Устройства ввода информации")
