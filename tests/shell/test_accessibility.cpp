@@ -165,7 +165,7 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
     QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Результат теста 2"));
     QCOMPARE(accessibleText(five2, QAccessible::Description),
-             QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка — 5. Так держать!!!"));
+             QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка\u00a0— 5. Так держать!!!"));
     navigate(five2, QStringLiteral("f1"));
     shared().Test2Score = 12;
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
