@@ -48,7 +48,8 @@ QList<ShownText> screenTexts(const toolkit::Screen *screen)
             texts.append({place, button->text()});
         } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
             for (int item = 0; item < combo->count(); ++item)
-                texts.append({QStringLiteral("%1 item %2").arg(place).arg(item + 1), combo->itemText(item)});
+                texts.append({QStringLiteral("%1 item %2").arg(place).arg(item + 1),
+                              combo->itemText(item)});
         }
     }
     return texts;
@@ -60,7 +61,8 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
     desktop.boxes.clear();
     exitConfirmation();
     for (const RegistrationError error : {RegistrationError::NoName, RegistrationError::NoClassNumber})
-        desktop.messageBox(registrationErrorPrompt(error), 0, QString::fromUtf8(kRegistrationErrorTitle));
+        desktop.messageBox(registrationErrorPrompt(error), 0,
+                           QString::fromUtf8(kRegistrationErrorTitle));
     // The journal's warning, for a folder that does not exist; its path is
     // the teacher's, not the program's text.
     const QString path = QStringLiteral("/nonexistent-folder/journal.csv");
@@ -132,7 +134,8 @@ SpellResult askHunspell(const QSet<QString> &words)
                    {QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
                     QStringLiteral("ru_RU,en_US"), QStringLiteral("-l")});
     if (!hunspell.waitForStarted())
-        return {{}, QStringLiteral("hunspell does not start (Debian packages hunspell, hunspell-ru, hunspell-en-us)")};
+        return {{}, QStringLiteral("hunspell does not start (Debian packages hunspell, "
+                                   "hunspell-ru, hunspell-en-us)")};
     hunspell.write(QStringList(words.begin(), words.end()).join(QLatin1Char('\n')).toUtf8());
     hunspell.write("\n");
     hunspell.closeWriteChannel();
@@ -142,7 +145,8 @@ SpellResult askHunspell(const QSet<QString> &words)
     if (hunspell.exitStatus() != QProcess::NormalExit || hunspell.exitCode() != 0 || !errors.isEmpty())
         return {{}, QStringLiteral("hunspell failed: ") + errors};
     SpellResult result;
-    for (const QString &line : QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n')))
+    const QString output = QString::fromUtf8(hunspell.readAllStandardOutput());
+    for (const QString &line : output.split(QLatin1Char('\n')))
         if (!line.trimmed().isEmpty())
             result.unknown.insert(line.trimmed());
     return result;
@@ -200,8 +204,8 @@ QStringList typographyFaults(const QString &text)
         Q_ASSERT(pattern.isValid());
         for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            faults.append(QStringLiteral("%1: …%2…").arg(QString::fromUtf8(rule),
-                                                         text.mid(qMax(0, int(match.capturedStart()) - 20), 40)));
+            const QString context = text.mid(qMax(0, int(match.capturedStart()) - 20), 40);
+            faults.append(QStringLiteral("%1: …%2…").arg(QString::fromUtf8(rule), context));
         }
     }
     // Brackets and quotes are closed; a question's number "1)" and the smile
