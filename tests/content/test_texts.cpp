@@ -126,13 +126,17 @@ struct SpellResult {
 
 SpellResult askHunspell(const QSet<QString> &words)
 {
+    // Debian's dictionaries only: no other dictionary folder, no personal
+    // dictionary of whoever runs the test.
     QProcess hunspell;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("DICPATH"), QStringLiteral("/usr/share/hunspell"));
     hunspell.setProcessEnvironment(environment);
     hunspell.start(QStringLiteral("hunspell"),
-                   {QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-d"),
-                    QStringLiteral("ru_RU,en_US"), QStringLiteral("-l")});
+                   {QStringLiteral("-i"), QStringLiteral("UTF-8"), QStringLiteral("-p"),
+                    QStringLiteral("/dev/null"), QStringLiteral("-d"), QStringLiteral("ru_RU,en_US"),
+                    QStringLiteral("-l")});
     if (!hunspell.waitForStarted())
         return {{}, QStringLiteral("hunspell does not start (Debian packages hunspell, "
                                    "hunspell-ru, hunspell-en-us)")};
