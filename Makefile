@@ -33,6 +33,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev 
             rpm rpmlint lintian chromium dbus dbus-daemon dbus-x11 at-spi2-core \
             python3-pyatspi
 PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
+PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
