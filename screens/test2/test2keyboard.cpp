@@ -1,5 +1,6 @@
 #include "screens/test2/test2keyboard.h"
 
+#include "screens/test2/boardaccessible.h"
 #include "screens/test2/test2.h"
 #include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
@@ -85,8 +86,14 @@ BoardKeyboard::BoardKeyboard(Test2 *board)
         FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
         const QString device = QString::fromUtf8(entry.picture.accessibleName);
         pic->installEventFilter(this);
+        // A screen reader hears of a move that changes the place it names
+        // (into a band, back to the palette); not of each step within a band.
         const auto name = [this, pic, device] {
-            pic->setAccessibleName(placeName(device, pic->left(), pic->top()));
+            const QString place = placeName(device, pic->left(), pic->top());
+            if (place == pic->accessibleName())
+                return;
+            pic->setAccessibleName(place);
+            announceBoardPlace(pic);
         };
         connect(pic, &FormPicture::moved, this, name);
         name();
