@@ -1,5 +1,6 @@
 #include "screens/test2/test2keyboard.h"
 
+#include "screens/common/layouttext.h"
 #include "screens/test2/boardaccessible.h"
 #include "screens/test2/test2.h"
 #include "screens/test2/test2devices.h"
@@ -78,10 +79,23 @@ int boardBandAt(float left, float top)
     return -1;
 }
 
+QString boardInstruction(const ScreenLayout &board)
+{
+    return QStringLiteral("%1. С клавиатуры: клавишей Tab выберите картинку с устройством. "
+                          "Клавиши от 1 до 4 кладут её в полосу: 1 — «%2», 2 — «%3», 3 — «%4», "
+                          "4 — «%5». Клавиша 0 возвращает её в палитру, стрелки передвигают её "
+                          "(с Shift — быстрее). Когда закончите, перейдите клавишей Tab к кнопке "
+                          "«%6» и нажмите Enter.")
+        .arg(layoutText(board, "Label1"), layoutText(board, kBandLabels[0]),
+             layoutText(board, kBandLabels[1]), layoutText(board, kBandLabels[2]),
+             layoutText(board, kBandLabels[3]), layoutText(board, "Command13"));
+}
+
 BoardKeyboard::BoardKeyboard(Test2 *board)
     : QObject(board)
     , m_board(board)
 {
+    board->setAccessibleDescription(boardInstruction(board->layout()));
     for (const BoardDevice &entry : boardDevices()) {
         FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
         const QString device = QString::fromUtf8(entry.picture.accessibleName);
