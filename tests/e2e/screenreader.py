@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A whole session by keyboard alone, heard through a real screen reader.
 
-usage: screenreader.py PROGRAM
+usage: screenreader.py PROGRAM [QT_MAJOR]
 
 Debian's Orca runs in the program's own desktop (its own X server, session bus
 and accessibility bus, a private home folder) and speaks in Russian through
@@ -10,6 +10,12 @@ needed. What Orca speaks is read back, line by line, from its debug log; keys
 go in through xdotool. Every wait polls for the speech it expects, up to a
 deadline. Every process the test starts (X server, buses, Orca, the speech
 services, the program) has ended when it returns.
+
+With Qt 5.15 (QT_MAJOR 5) the test is skipped, status 77: a Qt 5.15 program
+started in a fresh session joins the accessibility bus only in some starts; in
+the others it reports "Error in contacting registry: Not connected to D-Bus
+server" and never speaks to Orca, however long the test waits, so the test
+could not tell a fault of the program from that.
 """
 
 import os
@@ -163,6 +169,7 @@ class SpeakingDesktop(AccessibleDesktop):
         with open(os.path.join(settings, "speechd.conf"), "w") as f:
             f.write(SPEECHD_CONF.format(log_dir=os.path.join(self.home, "speechd-log")))
         self.wait_no_other_orca()
+        self.turn_screen_reader_on()
         self.speech = Speech()
         self.orca = subprocess.Popen(
             ["orca", "--user-prefs", os.path.join(self.home, "orca"),
@@ -174,6 +181,19 @@ class SpeakingDesktop(AccessibleDesktop):
         self.wait_for(lambda: self.orca.poll() is not None or self.speech.spoken(),
                       "Orca to start")
         check(self.orca.poll() is None, "Orca ended at start (status %s)" % self.orca.returncode)
+
+    def turn_screen_reader_on(self):
+        """Says on the session's accessibility status that a screen reader is
+        on, as a desktop does when its user turns the screen reader on (Orca
+        started by hand says only that accessibility is on). Qt 5 listens to
+        the former alone."""
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+             "string:ScreenReaderEnabled", "variant:boolean:true"],
+            env=self.environment(), capture_output=True, timeout=xdesktop.WAIT_SECONDS)
+        check(result.returncode == 0, "the accessibility bus did not take the screen reader's "
+              "status: %s" % result.stderr.decode(errors="replace"))
 
     def wait_no_other_orca(self):
         """Orca declines to start beside another Orca of the same user."""
@@ -314,10 +334,18 @@ def scenario(program):
     check(not left, "processes left behind: %s" % left)
 
 
+SKIPPED = 77
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
+    if sys.argv[2:] == ["5"]:
+        print("SKIP: with Qt 5.15 the program joins the accessibility bus of a fresh session "
+              "only in some starts (\"Error in contacting registry: Not connected to D-Bus "
+              "server\"), so Orca's speech cannot be checked reliably")
+        sys.exit(SKIPPED)
     program = os.path.abspath(sys.argv[1])
     run(lambda: scenario(program))
 
