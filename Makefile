@@ -34,6 +34,7 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev 
             python3-pyatspi
 PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
 PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
+PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

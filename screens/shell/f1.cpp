@@ -1,6 +1,7 @@
 #include "screens/shell/f1.h"
 
 #include "app/navigation.h"
+#include "screens/common/layouttext.h"
 #include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
 
@@ -71,6 +72,10 @@ ScreenLayout F1::screenLayout()
 F1::F1()
     : Screen(screenLayout(), BuildOnFirstUse{})
 {
+    // A screen reader reads the window's description when the menu comes up:
+    // the introduction above the diagram, without its indent and the word
+    // joiner that only keeps a line whole on the screen.
+    setAccessibleDescription(layoutText(layout(), "Label1").remove(QChar(0x2060)).trimmed());
 }
 
 void F1::controlsBuilt()

@@ -69,9 +69,15 @@ class AccessibleDesktop(Desktop):
         # once the program has ended they are stopped here, so that what the
         # desktop then finds left over is the program's alone.
         self._stop(self.app)
+        self.stop_services(("at-spi",))
+        return super().__exit__(kind, value, tb)
+
+    @staticmethod
+    def stop_services(names):
+        """Stops the session's services whose command line holds one of the names."""
         table = xdesktop._process_table()
         services = [pid for pid in xdesktop._descendants(os.getpid(), table)
-                    if "at-spi" in xdesktop._command_line(pid)]
+                    if any(name in xdesktop._command_line(pid) for name in names)]
         for pid in services:
             _signal(pid, signal.SIGTERM)
         deadline = time.monotonic() + 5
@@ -84,7 +90,6 @@ class AccessibleDesktop(Desktop):
                 except ChildProcessError:
                     pass
                 time.sleep(0.02)
-        return super().__exit__(kind, value, tb)
 
 
 class ScreenReader:

@@ -11,8 +11,10 @@
 #include "toolkit/screen.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -64,6 +66,9 @@ private slots:
     void everyScreen_data();
     void everyScreen();
     void registrationNamesAndBuddies();
+    void classBoxesKeepTheirNames_data();
+    void classBoxesKeepTheirNames();
+    void descriptionsReadOnArrival();
     void rankOptionsSayTheirRow();
     void questionFramesNamedByQuestion();
     void resultDescriptionFollowsEachShowing();
@@ -124,6 +129,66 @@ void AccessibilityTest::registrationNamesAndBuddies()
     QCOMPARE(accessibleText(f0->control("Combo2"), QAccessible::Name), QStringLiteral("Класс, буква"));
     QCOMPARE(f0->label(QStringLiteral("Label1"))->buddy(), f0->control("Text1"));
     QCOMPARE(f0->label(QStringLiteral("Label2"))->buddy(), f0->control("Combo1"));
+}
+
+void AccessibilityTest::classBoxesKeepTheirNames_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("number") << "Combo1" << "Класс, номер" << 2 << "9";
+    QTest::newRow("letter") << "Combo2" << "Класс, буква" << 1 << "б";
+}
+
+// A class box is named by what it is for, not by what it holds (Qt on Linux
+// would name it by its text), and not by the label "Класс" beside both boxes;
+// what it holds is its value.
+void AccessibilityTest::classBoxesKeepTheirNames()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(int, item);
+    QFETCH(QString, value);
+    ProgramFixture program;
+    program.start();
+    auto *combo = qobject_cast<QComboBox *>(program.screen(QStringLiteral("f0"))->control(box));
+    QVERIFY(combo);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    combo->setCurrentIndex(item);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+    // Its list and its edit field are its children, as in any combo box.
+    QCOMPARE(iface->childCount(), 2);
+    QCOMPARE(iface->child(1)->object(), combo->lineEdit());
+    QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
+}
+
+// What a screen reader reads as a window comes up, its description: the main
+// menu's introduction, the board's instruction with its keys.
+void AccessibilityTest::descriptionsReadOnArrival()
+{
+    ProgramFixture program;
+    QVERIFY(program.startRegistered(kPupil));
+    const QString intro =
+        accessibleText(program.screen(QStringLiteral("f1")), QAccessible::Description);
+    QVERIFY2(intro.startsWith(QStringLiteral("В основу архитектуры")), qPrintable(intro));
+    QVERIFY2(intro.endsWith(QStringLiteral("шины управления.")), qPrintable(intro));
+    QVERIFY(!intro.contains(QChar(0x2060)));
+
+    toolkit::Screen *board = program.screen(QStringLiteral("Test2"));
+    const QString instruction = accessibleText(board, QAccessible::Description);
+    const QString title = board->label(QStringLiteral("Label1"))->text();
+    QVERIFY2(instruction.startsWith(title + QLatin1Char('.')), qPrintable(instruction));
+    for (const char *caption : {"Label2", "Label3", "Label4", "Label5"}) {
+        const QString band = board->label(QString::fromLatin1(caption))->text();
+        QVERIFY2(instruction.contains(QStringLiteral("«%1»").arg(band)), qPrintable(band));
+    }
+    QVERIFY(instruction.contains(QStringLiteral("Клавиша 0 возвращает её в палитру")));
+    QVERIFY(instruction.contains(QStringLiteral("к кнопке «Результат»")));
 }
 
 void AccessibilityTest::rankOptionsSayTheirRow()
