@@ -74,7 +74,7 @@ class Speech:
     to a pseudo-terminal: on a terminal Orca writes each line at once, to a
     file only when its buffer fills."""
 
-    # "SPEECH OUTPUT: 'Тест2.'{...}": the text, then the voice it was spoken in.
+    # "SPEECH OUTPUT: 'Тест 2.'{...}": the text, then the voice it was spoken in.
     SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\}|None)?$")
 
     def __init__(self):
@@ -263,7 +263,7 @@ def registration(d):
     d.hear("Регистрация", 0)
     d.hear("Фамилия, имя", 0)
     d.type_text(PUPIL)
-    d.press_and_hear("Tab", "Начнем, пожалуй =) " + BUTTON)
+    d.press_and_hear("Tab", "Начнём, пожалуй =) " + BUTTON)
     d.press_and_hear("Tab", "Класс, номер " + COMBO)
     d.press_and_hear("Down", "7")
     d.press_and_hear("Tab", "Класс, буква " + COMBO)
@@ -272,7 +272,7 @@ def registration(d):
     d.press_and_hear("Tab", "Фамилия, имя")
     d.press_and_hear("shift+Tab", "Класс, буква " + COMBO, "а.")
     d.press_and_hear("shift+Tab", "Класс, номер " + COMBO, "7.")
-    d.press_and_hear("shift+Tab", "Начнем, пожалуй =) " + BUTTON)
+    d.press_and_hear("shift+Tab", "Начнём, пожалуй =) " + BUTTON)
 
 
 def main_menu(d):
@@ -283,7 +283,7 @@ def main_menu(d):
 
 def board(d):
     d.tab_to("Тест 2 " + BUTTON, BUTTON)
-    d.press_and_hear("Return", "Тест2", "Перетащите",
+    d.press_and_hear("Return", "Тест 2", "Перетащите устройство",
                      "С клавиатуры: клавишей Tab выберите картинку",
                      "Клавиши от 1 до 4 кладут её в полосу",
                      "Клавиша 0 возвращает её в палитру, стрелки передвигают её",
@@ -309,7 +309,7 @@ def board(d):
             d.press_and_hear("shift+Down", in_band(device, key))
     d.press_and_hear("Tab", "Результат " + BUTTON)
     d.press_and_hear("Return", "Результат теста 2",
-                     "%s. Вы набрали 12 балла (ов). Ваша отметка - 5." % PUPIL,
+                     "%s. Вы набрали 12 баллов. Ваша отметка" % PUPIL, "5. Так держать",
                      "На главную страницу " + BUTTON)
 
 
