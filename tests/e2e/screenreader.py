@@ -220,7 +220,7 @@ class SpeakingDesktop(AccessibleDesktop):
         """Waits until Orca has said something containing text since the mark."""
         def heard():
             check(self.orca.poll() is None, "Orca ended (status %s)" % self.orca.returncode)
-            return any(text in line for line in self.speech.spoken(since))
+            return any(text in line.replace('\xa0', ' ') for line in self.speech.spoken(since))
         try:
             self.wait_for(heard, what or "Orca to say %r" % text)
         except Failure as failure:

@@ -175,8 +175,8 @@ void AccessibilityTest::descriptionsReadOnArrival()
     QVERIFY(program.startRegistered(kPupil));
     const QString intro =
         accessibleText(program.screen(QStringLiteral("f1")), QAccessible::Description);
-    QVERIFY2(intro.startsWith(QStringLiteral("В основу архитектуры")), qPrintable(intro));
-    QVERIFY2(intro.endsWith(QStringLiteral("шины управления.")), qPrintable(intro));
+    QVERIFY2(intro.startsWith(QStringLiteral("В\u00a0основу архитектуры")), qPrintable(intro));
+    QVERIFY2(intro.endsWith(QStringLiteral("и\u00a0шины управления.")), qPrintable(intro));
     QVERIFY(!intro.contains(QChar(0x2060)));
 
     toolkit::Screen *board = program.screen(QStringLiteral("Test2"));
