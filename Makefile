@@ -32,6 +32,9 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev 
             fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \
             rpm rpmlint lintian chromium dbus dbus-daemon dbus-x11 at-spi2-core \
             python3-pyatspi
+PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
+PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
+PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

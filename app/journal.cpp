@@ -19,24 +19,40 @@
 namespace {
 
 const char *const kColumns[] = {
-    "Дата и время", "Компьютер", "Фамилия, имя", "Класс", "Буква класса",
-    "Тест",         "Баллы",     "Отметка",      "Подробности",
+    "Дата и время", "Компьютер", "Фамилия, имя", "Класс",        "Буква класса",
+    "Тест",         "Баллы",     "Отметка",      "Подробности", "Часовой пояс",
 };
 enum Column { When, Computer, Pupil, ClassNumber, ClassLetter, Test, Score, Mark, Details,
-              ColumnCount };
+              Offset, ColumnCount };
 
 const QChar kSeparator = QLatin1Char(';');
 
-bool startsLikeFormula(const QString &text)
+// Where a spreadsheet may cut a text into pieces: at its own separator or at
+// one it takes the file's for.
+bool cutsText(QChar c)
 {
-    if (text.isEmpty())
-        return false;
-    switch (text.front().unicode()) {
+    return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('\t');
+}
+
+// What a piece of a text must not begin with: a character that starts a
+// formula in some spreadsheet, or the apostrophe the guard itself puts in.
+bool needsGuard(QChar c)
+{
+    switch (c.unicode()) {
     case '=': case '+': case '-': case '@': case '\t': case '\r': case '\'':
         return true;
     default:
         return false;
     }
+}
+
+bool needsQuotes(const QString &field)
+{
+    for (const QChar c : field) {
+        if (cutsText(c) || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            return true;
+    }
+    return false;
 }
 
 bool parseInt(const QString &text, int low, int high, int *value)
@@ -47,6 +63,38 @@ bool parseInt(const QString &text, int low, int high, int *value)
         return false;
     *value = parsed;
     return true;
+}
+
+// "UTC+03:00" as seconds east of UTC.
+bool parseUtcOffset(const QString &text, int *seconds)
+{
+    if (text.size() != 9 || !text.startsWith(QLatin1String("UTC")) || text.at(6) != QLatin1Char(':'))
+        return false;
+    const QChar sign = text.at(3);
+    if (sign != QLatin1Char('+') && sign != QLatin1Char('-'))
+        return false;
+    int hours = 0, minutes = 0;
+    if (!parseInt(text.mid(4, 2), 0, 14, &hours) || !parseInt(text.mid(7, 2), 0, 59, &minutes))
+        return false;
+    *seconds = (sign == QLatin1Char('-') ? -1 : 1) * (hours * 3600 + minutes * 60);
+    return true;
+}
+
+// When a record was made. Today's records have the local time and its offset
+// in two columns; the earlier ones had the offset inside the date
+// ("2026-09-01T08:30:00+03:00") and no offset column.
+QDateTime readWhen(const QString &date, const QString &offset)
+{
+    if (offset.isEmpty())
+        return QDateTime::fromString(date, Qt::ISODate);
+    int seconds = 0;
+    if (date.size() != 19 || date.at(10) != QLatin1Char('T') || !parseUtcOffset(offset, &seconds))
+        return QDateTime();
+    const QDate day = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(date.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!day.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(day, time, QTimeZone(seconds));
 }
 
 } // namespace
@@ -67,30 +115,59 @@ QByteArray journalHeader()
     return QByteArray("\xEF\xBB\xBF") + fields.join(kSeparator).toUtf8() + "\r\n";
 }
 
+QString guardText(const QString &text)
+{
+    QString guarded;
+    guarded.reserve(text.size() + 1);
+    bool pieceStarts = true;
+    for (const QChar c : text) {
+        if (pieceStarts && needsGuard(c))
+            guarded += QLatin1Char('\'');
+        guarded += c;
+        pieceStarts = cutsText(c);
+    }
+    return guarded;
+}
+
+QString unguardText(const QString &guarded)
+{
+    QString text;
+    text.reserve(guarded.size());
+    bool pieceStarts = true;
+    for (const QChar c : guarded) {
+        if (pieceStarts && c == QLatin1Char('\'')) {
+            pieceStarts = false; // the guard's apostrophe; what follows is the text's own
+            continue;
+        }
+        text += c;
+        pieceStarts = cutsText(c);
+    }
+    return text;
+}
+
 QString csvField(const QString &text, bool isText)
 {
-    QString field = isText && startsLikeFormula(text) ? QLatin1Char('\'') + text : text;
-    if (field.contains(kSeparator) || field.contains(QLatin1Char('"'))
-        || field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'))) {
+    QString field = isText ? guardText(text) : text;
+    if (needsQuotes(field)) {
         field.replace(QLatin1String("\""), QLatin1String("\"\""));
         field = QLatin1Char('"') + field + QLatin1Char('"');
     }
     return field;
 }
 
-QString unguardText(const QString &field)
+QString journalDateTime(const QDateTime &when)
 {
-    return field.startsWith(QLatin1Char('\'')) ? field.mid(1) : field;
+    return when.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
 }
 
-QString isoWithOffset(const QDateTime &when)
+QString journalUtcOffset(const QDateTime &when)
 {
     const int offset = when.offsetFromUtc();
     const int minutes = qAbs(offset) / 60;
-    return when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-        + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0'))
-              .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString detailsText(const QList<ResultDetail> &details)
@@ -121,7 +198,7 @@ bool parseDetails(const QString &text, QList<ResultDetail> *details)
 QByteArray journalLine(const ResultRecord &r)
 {
     const QStringList fields{
-        csvField(isoWithOffset(r.when), false),
+        csvField(journalDateTime(r.when), false),
         csvField(r.computer),
         csvField(r.pupil),
         csvField(r.classNumber),
@@ -130,6 +207,7 @@ QByteArray journalLine(const ResultRecord &r)
         QString::number(r.score),
         QString::number(r.mark),
         csvField(detailsText(r.details), false),
+        csvField(journalUtcOffset(r.when), false),
     };
     return fields.join(kSeparator).toUtf8() + "\r\n";
 }
@@ -190,11 +268,13 @@ JournalContents parseJournal(const QByteArray &data)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     const QStringList known = journalColumns();
-    // Where each column of the program's own stands in the file's rows.
+    // Where each column of the program's own stands in the file's rows. Without
+    // a header the columns are the program's, the offset column last or absent.
     QVector<int> position(ColumnCount);
-    qsizetype width = ColumnCount;
     for (int c = 0; c < ColumnCount; ++c)
         position[c] = c;
+    position[Offset] = -1;
+    qsizetype width = Offset;
 
     // Size given: a stray NUL byte must not end the text (Qt 5 stops there).
     for (CsvRow row : splitCsv(QString::fromUtf8(bytes.constData(), int(bytes.size())))) {
@@ -209,11 +289,24 @@ JournalContents parseJournal(const QByteArray &data)
             width = row.fields.size();
             continue;
         }
+        // A journal begun in the earlier format has no offset column in its
+        // header, yet today's records appended to it have one, at the end; a
+        // record of the earlier format lacks the one today's header ends with.
+        const qsizetype size = row.fields.size();
+        QString offset;
+        bool whole = row.complete;
+        if (size == width)
+            offset = row.fields.value(position[Offset]);
+        else if (size == width + 1 && position[Offset] == -1)
+            offset = row.fields.back();
+        else if (size != width - 1 || position[Offset] != width - 1)
+            whole = false;
+        for (int c = 0; c < Offset; ++c)
+            whole = whole && position[c] != -1;
+
         ResultRecord r;
         const auto field = [&](int column) { return row.fields.value(position[column]); };
-        const bool whole = row.complete && row.fields.size() == width
-            && !position.contains(-1);
-        r.when = QDateTime::fromString(field(When), Qt::ISODate);
+        r.when = readWhen(field(When), offset);
         const bool ok = whole && r.when.isValid()
             && parseInt(field(Test), 1, 2, &r.test)
             && parseInt(field(Score), r.test == 1 ? 0 : -2, r.test == 1 ? 7 : 12, &r.score)
@@ -225,10 +318,17 @@ JournalContents parseJournal(const QByteArray &data)
             ++contents.malformed;
             continue;
         }
-        r.computer = unguardText(field(Computer));
-        r.pupil = unguardText(field(Pupil));
-        r.classNumber = unguardText(field(ClassNumber));
-        r.classLetter = unguardText(field(ClassLetter));
+        // The earlier format guarded only the start of a text, with one apostrophe.
+        const auto text = [&](int column) {
+            const QString written = field(column);
+            if (!offset.isEmpty())
+                return unguardText(written);
+            return written.startsWith(QLatin1Char('\'')) ? written.mid(1) : written;
+        };
+        r.computer = text(Computer);
+        r.pupil = text(Pupil);
+        r.classNumber = text(ClassNumber);
+        r.classLetter = text(ClassLetter);
         contents.records << r;
     }
     return contents;

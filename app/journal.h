@@ -9,7 +9,11 @@
 // The teacher's journal: one CSV line per result shown, appended to a file that
 // every computer of the room may share. The format opens in a spreadsheet with
 // Russian settings: UTF-8 with a byte-order mark, ';' between fields, quoting
-// as RFC 4180 has it, one header row written when the file is created.
+// as RFC 4180 has it, one header row written when the file is created. A field
+// that holds a comma, a semicolon or a tab is quoted too, so a spreadsheet that
+// splits at any of them keeps every field whole, and the date and time is
+// written as a spreadsheet reads a date: local time, its UTC offset in a column
+// of its own at the end.
 
 // One item of a result: a Test 1 question or a Test 2 device, right or not.
 struct ResultDetail {
@@ -37,15 +41,23 @@ QByteArray journalHeader();
 // One record as a CSV line ending in CR LF.
 QByteArray journalLine(const ResultRecord &record);
 
-// One field as written: quoted when it holds ';', '"', CR or LF; a text
-// that a spreadsheet would take for a formula (it begins with =, +, -, @, a
-// tab or CR) is given a leading apostrophe, as is a text that begins with
-// one, so reading strips exactly one back.
+// A typed text made safe for a spreadsheet: each piece a spreadsheet may cut
+// out of it (the whole text, and what follows each comma, semicolon or tab)
+// that begins like a formula (=, +, -, @, a tab or CR) or with an apostrophe is
+// given a leading apostrophe, so no spreadsheet evaluates any of it.
+// "x,=1+1" -> "x,'=1+1", "'Петров" -> "''Петров".
+QString guardText(const QString &text);
+// The inverse of guardText: takes back exactly the apostrophes it put in.
+QString unguardText(const QString &guarded);
+// One field as written: a text guarded as guardText does (not so a number or
+// the program's own date), then quoted when it holds a comma, ';', a tab,
+// '"', CR or LF.
 QString csvField(const QString &text, bool isText = true);
-// The inverse of the apostrophe guard of csvField for a text field.
-QString unguardText(const QString &field);
-// "2026-09-01T08:30:00+03:00".
-QString isoWithOffset(const QDateTime &when);
+// The date and time as a spreadsheet takes it: "2026-09-01T08:30:00", in the
+// time of the offset the value carries.
+QString journalDateTime(const QDateTime &when);
+// Its offset from UTC: "UTC+03:00".
+QString journalUtcOffset(const QDateTime &when);
 // "В1=1 В2=0 ..." and back; false when the text is not of that form.
 QString detailsText(const QList<ResultDetail> &details);
 bool parseDetails(const QString &text, QList<ResultDetail> *details);
@@ -68,6 +80,8 @@ QList<CsvRow> splitCsv(const QString &text);
 // Reads journal text (with or without the byte-order mark). Columns are found
 // by their header names, so an unknown extra column is ignored; without a
 // header row the columns are taken in the order this program writes them.
+// Records of the earlier format (the offset inside the date, no column of its
+// own) read too, also in one file with records of today's.
 JournalContents parseJournal(const QByteArray &data);
 
 // Appends bytes to the journal at path in one write under an exclusive lock,

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <cstdlib>
+
 using namespace toolkit;
 
 namespace {
@@ -20,18 +22,29 @@ ControlDesc text(const char *name, ControlRect rect, const char *caption, TextAl
             .font = kComic18, .align = align, .fg = colour, .bg = palette::kResultBackground};
 }
 
-// What the screen says, as one sentence: "Иванов Иван. Вы набрали 12 балла (ов).
-// Ваша отметка - 5. Так держать!!!"
+// What the screen says, as one sentence: "Иванов Иван. Вы набрали 12 баллов.
+// Ваша отметка — 5. Так держать!!!"
 QString resultSentence(const QString &pupil, int score, const ScreenLayout &layout)
 {
     QString mark;
     for (const ControlDesc &desc : layout.controls)
         if (qstrcmp(desc.name, "Label1") == 0)
             mark = QString::fromUtf8(desc.text);
-    return QStringLiteral("%1. Вы набрали %2 балла (ов). %3").arg(pupil).arg(score).arg(mark);
+    return QStringLiteral("%1. Вы набрали %2 %3. %4").arg(pupil).arg(score).arg(pointsWord(score), mark);
 }
 
 } // namespace
+
+QString pointsWord(int score)
+{
+    const int last = std::abs(score) % 10;
+    const int lastTwo = std::abs(score) % 100;
+    if (last == 1 && lastTwo != 11)
+        return QStringLiteral("балл");
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QStringLiteral("балла");
+    return QStringLiteral("баллов");
+}
 
 ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &style)
 {
@@ -47,7 +60,7 @@ ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &sty
             text("l1", t.l1, "", TextAlign::Centre),
             text("Label2", t.label2, "Вы набрали", TextAlign::Left),
             text("l2", t.l2, "", TextAlign::Centre),
-            text("Label3", t.label3, "балла (ов).", TextAlign::Left),
+            text("Label3", t.label3, "баллов.", TextAlign::Left),
             text("Label1", t.label1, t.markSentence, TextAlign::Centre, kHighlightText),
             {.kind = ControlKind::Button, .name = "C1", .rect = t.c1, .text = "Выход",
              .font = kComic1425, .bg = palette::kExitButton, .tab = style.c1Tab},
@@ -88,6 +101,7 @@ void ResultScreen::formLoad()
 {
     label(QStringLiteral("l1"))->setText(shared().PupilName);
     label(QStringLiteral("l2"))->setText(QString::number(score()));
+    label(QStringLiteral("Label3"))->setText(pointsWord(score()) + QLatin1Char('.'));
     setAccessibleDescription(resultSentence(shared().PupilName, score(), layout()));
 }
 

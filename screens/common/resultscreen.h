@@ -19,9 +19,14 @@ struct ResultScreenTable {
     toolkit::ControlRect image, l1, label2, l2, label3, label1, c1, command1;
 };
 
+// The word after a score: "балл" (1, 21, −1), "балла" (2 to 4, 22, −2),
+// "баллов" (0, 5 to 20, −5).
+QString pointsWord(int score);
+
 // A test's result screen: the mark's picture, the pupil's name, "Вы набрали" N
-// "балла (ов).", the mark sentence, and two buttons, "На главную страницу"
-// (command1, which each test resets its own way) and "Выход" (C1).
+// and the word that agrees with N, the mark sentence, and two buttons, "На
+// главную страницу" (command1, which each test resets its own way) and "Выход"
+// (C1).
 class ResultScreen : public toolkit::Screen {
     Q_OBJECT
 public:
@@ -40,9 +45,10 @@ public:
     // The screen names of a test's tables, in their order.
     static QStringList namesOf(std::span<const ResultScreenTable> tables);
 
-    // Fills l1 with the pupil's name and l2 with the score, and puts the whole
-    // result in the window's accessible description, so that a screen reader
-    // reads it as the window opens; runs at every showing.
+    // Fills l1 with the pupil's name, l2 with the score and Label3 with the
+    // word that agrees with it, and puts the whole result in the window's
+    // accessible description, so that a screen reader reads it as the window
+    // opens; runs at every showing.
     void formLoad() override;
 
 protected:

@@ -31,7 +31,7 @@ ScreenLayout F0::screenLayout()
              .font = kComic12, .tab = 3, .items = {"а", "б", "в", "г", "д", "е"},
              .accessibleName = "Класс, буква"},
             {.kind = ControlKind::Button, .name = "command1", .rect = {120, 2880, 3255, 855},
-             .text = "Начнем, пожалуй =)", .font = kComic1425, .bg = palette::kGoButton, .tab = 1},
+             .text = "Начнём, пожалуй =)", .font = kComic1425, .bg = palette::kGoButton, .tab = 1},
         },
     };
 }

@@ -1,6 +1,7 @@
 #include "screens/shell/f1.h"
 
 #include "app/navigation.h"
+#include "screens/common/layouttext.h"
 #include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
 
@@ -28,7 +29,7 @@ ScreenLayout F1::screenLayout()
             // line: Comic Relief has no non-breaking hyphen (U+2011), which another
             // font would draw; the joiner itself draws nothing.
             {.kind = ControlKind::Label, .name = "Label1", .rect = {600, 240, 13335, 2175},
-             .text = "  В основу архитектуры современных персональных компьютеров положен "
+             .text = "  В\u00a0основу архитектуры современных персональных компьютеров положен "
                      "магистрально-\u2060модульный принцип. Компьютер состоит из независимых друг "
                      "от друга модулей (устройств), каждый из которых выполняет свою задачу. Все "
                      "модули обмениваются информацией по магистрали, которая объединяет их между "
@@ -46,7 +47,7 @@ ScreenLayout F1::screenLayout()
             {.kind = ControlKind::Button, .name = "Command2", .rect = {11160, 2640, 2895, 1335},
              .text = "Оперативная память", .font = kComic18, .bg = palette::kInfoButton, .tab = 2},
             {.kind = ControlKind::Button, .name = "Command3", .rect = {600, 5160, 13455, 1455},
-             .text = "Магистраль (содержит три шины - шину данных, шину адреса и шину упраления).",
+             .text = "Магистраль (содержит три шины — шину данных, шину адреса и\u00a0шину управления).",
              .font = kComic18, .bg = palette::kInfoButton, .tab = 3},
             {.kind = ControlKind::Button, .name = "Command4", .rect = {600, 7680, 2895, 1815},
              .text = "Устройства ввода информации", .font = kComic18, .bg = palette::kInfoButton, .tab = 4},
@@ -69,6 +70,11 @@ ScreenLayout F1::screenLayout()
 F1::F1()
     : Screen(screenLayout())
 {
+    // A screen reader reads the window's description when the menu comes up:
+    // the introduction above the diagram, without its indent and the word
+    // joiner that only keeps a line whole on the screen.
+    setAccessibleDescription(layoutText(layout(), "Label1").remove(QChar(0x2060)).trimmed());
+
     const struct {
         const char *name;
         void (F1::*handler)();

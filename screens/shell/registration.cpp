@@ -16,7 +16,7 @@ QString registrationErrorPrompt(RegistrationError error)
 {
     switch (error) {
     case RegistrationError::NoName:
-        return QStringLiteral("Введите фамилию и имя.");
+        return QStringLiteral("Введите фамилию и\u00a0имя.");
     case RegistrationError::NoClassNumber:
     case RegistrationError::NoClassLetter:
         return QStringLiteral("Выберите ваш класс.");

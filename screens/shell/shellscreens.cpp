@@ -2,6 +2,7 @@
 
 #include "screens/shell/f0.h"
 #include "screens/shell/f1.h"
+#include "screens/shell/registrationaccessible.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ toolkit::Screen *createShellScreen(const QString &name)
 
 ScreenArea shellScreens()
 {
+    installRegistrationAccessibility();
     return {{QString::fromUtf8(F0::kName),
              QString::fromUtf8(F1::kName)},
             createShellScreen};

@@ -20,7 +20,7 @@ struct QuestionText {
 
 const QuestionText kQuestions[] = {
     {"Label1", {120, 360, 4995, 825},
-     "   1)  Какой принцип используется        в архитектуре современных пк?"},
+     "1) Какой принцип используется в\u00a0архитектуре современных ПК?"},
     {"Label2", {360, 4560, 5355, 825},
      "2) Из нижеперечисленных выберите устройства ввода информации"},
     {"Label3", {240, 8760, 5355, 825},
@@ -30,10 +30,10 @@ const QuestionText kQuestions[] = {
     {"Label5", {6000, 4560, 5355, 825},
      "5) Из нижеперечисленных выберите устройства хранения информации"},
     {"Label6", {6000, 8520, 5355, 1185},
-     "6) Из каких перечисленных  устройств информация стирается при отключении электропитания?"},
+     "6) Из каких перечисленных устройств информация стирается при отключении электропитания?"},
     {"Label7", {11880, 360, 5355, 1665},
-     "7)  Расположите носители информации в порядке возрастания максимального обьема "
-     "информации, храникого одним слоем."},
+     "7) Расположите носители информации в\u00a0порядке возрастания максимального объёма "
+     "информации, хранимого одним слоем."},
 };
 
 struct FramePlace {
@@ -60,9 +60,9 @@ const OptionText kQuestion1Options[] = {
     {"Option1", "Магистральный", {120, 360, 2175, 495}},
     {"Option2", "Модульный", {3000, 360, 2175, 495}},
     {"Option3", "Информационный", {120, 1080, 2415, 615}},
-    {"Option4", "Магистрально - модульный", {3000, 1080, 2175, 615}},
-    {"Option5", "Магистрально- информационный", {120, 1920, 2415, 615}},
-    {"Option6", "Модульно- информационный", {3000, 1920, 2415, 615}},
+    {"Option4", "Магистрально-модульный", {3000, 1080, 2175, 615}},
+    {"Option5", "Магистрально-информационный", {120, 1920, 2415, 615}},
+    {"Option6", "Модульно-информационный", {3000, 1920, 2415, 615}},
 };
 
 // One box of questions 2 to 6: its name, its tab position, and whether it
@@ -123,11 +123,11 @@ constexpr bool kOneLine = false;
 constexpr bool kTwoLines = true;
 
 const RankRow kRankRows[] = {
-    {"Frame7", "Label8", "Флэшка", kOneLine,
+    {"Frame7", "Label8", "Флешка", kOneLine,
      {"Option7", "Option8", "Option9", "Option10", "Option11", "Option12", "Option13"}},
     {"Frame8", "Label9", "Дискета", kOneLine,
      {"Option20", "Option14", "Option19", "Option18", "Option17", "Option16", "Option15"}},
-    {"Frame9", "Label10", "Жесткий диск", kTwoLines,
+    {"Frame9", "Label10", "Жёсткий диск", kTwoLines,
      {"Option27", "Option21", "Option26", "Option25", "Option24", "Option23", "Option22"}},
     {"Frame10", "Label11", "DVD", kOneLine,
      {"Option28", "Option34", "Option29", "Option30", "Option31", "Option32", "Option33"}},
@@ -135,7 +135,7 @@ const RankRow kRankRows[] = {
      {"Option35", "Option41", "Option36", "Option37", "Option38", "Option39", "Option40"}},
     {"Frame12", "Label13", "Blu-ray", kOneLine,
      {"Option42", "Option48", "Option43", "Option44", "Option45", "Option46", "Option47"}},
-    {"Frame13", "Label14", "HD-DVD", kOneLine,
+    {"Frame13", "Label14", "HD DVD", kOneLine,
      {"Option49", "Option55", "Option50", "Option51", "Option52", "Option53", "Option54"}},
 };
 const char *const kRanks[7] = {"1", "2", "3", "4", "5", "6", "7"};

@@ -6,7 +6,7 @@ namespace {
 
 // The controls that must all be chosen for each question's point. Question 7
 // lists the expected rank of each medium, in rank order: Дискета 1, CD 2,
-// DVD 3, HD-DVD 4, Флэшка 5, Blu-ray 6, Жесткий диск 7.
+// DVD 3, HD DVD 4, Blu-ray 5, Флешка 6, Жёсткий диск 7.
 const std::initializer_list<const char *> kAnswerKey[7] = {
     {"Option4"},
     {"Check2", "Check6"},
@@ -14,7 +14,7 @@ const std::initializer_list<const char *> kAnswerKey[7] = {
     {"Check26"},
     {"Check37", "Check40"},
     {"Check43", "Check48"},
-    {"Option20", "Option41", "Option29", "Option51", "Option11", "Option46", "Option22"},
+    {"Option20", "Option41", "Option29", "Option51", "Option45", "Option12", "Option22"},
 };
 
 } // namespace

@@ -31,7 +31,7 @@ ControlDesc line(const char *name, ControlRect fromTo)
 ScreenLayout Test2::screenLayout()
 {
     ScreenLayout result{
-        {.name = kName, .caption = "Тест2", .clientWidth = 16680, .clientHeight = 12840},
+        {.name = kName, .caption = "Тест 2", .clientWidth = 16680, .clientHeight = 12840},
         {
             line("Line1", {12480, 0, 12480, 12840}),
             line("Line2", {0, 3120, 12480, 3120}),
@@ -42,7 +42,7 @@ ScreenLayout Test2::screenLayout()
             bandLabel("Label3", {120, 3240, 3135, 735}, "Устройства вывода информации", kComic12),
             bandLabel("Label4", {120, 6480, 3135, 735}, "Устройства хранения информации", kComic12),
             bandLabel("Label5", {0, 9960, 3135, 735}, "Устройства передачи информации", kComic12),
-            bandLabel("Label1", {12720, 120, 3735, 975}, "Перетащите устройтво в нужную колонку",
+            bandLabel("Label1", {12720, 120, 3735, 975}, "Перетащите устройство в\u00a0нужную колонку",
                       kComic1425),
             {.kind = ControlKind::Button, .name = "Command13", .rect = {13800, 12000, 1695, 735},
              .text = "Результат", .font = kComic1425, .bg = palette::kGoButton, .tab = 0},

@@ -1,5 +1,7 @@
 #include "screens/test2/test2keyboard.h"
 
+#include "screens/common/layouttext.h"
+#include "screens/test2/boardaccessible.h"
 #include "screens/test2/test2.h"
 #include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
@@ -77,16 +79,35 @@ int boardBandAt(float left, float top)
     return -1;
 }
 
+QString boardInstruction(const ScreenLayout &board)
+{
+    return QStringLiteral("%1. С клавиатуры: клавишей Tab выберите картинку с устройством. "
+                          "Клавиши от 1 до 4 кладут её в полосу: 1 — «%2», 2 — «%3», 3 — «%4», "
+                          "4 — «%5». Клавиша 0 возвращает её в палитру, стрелки передвигают её "
+                          "(с Shift — быстрее). Когда закончите, перейдите клавишей Tab к кнопке "
+                          "«%6» и нажмите Enter.")
+        .arg(layoutText(board, "Label1"), layoutText(board, kBandLabels[0]),
+             layoutText(board, kBandLabels[1]), layoutText(board, kBandLabels[2]),
+             layoutText(board, kBandLabels[3]), layoutText(board, "Command13"));
+}
+
 BoardKeyboard::BoardKeyboard(Test2 *board)
     : QObject(board)
     , m_board(board)
 {
+    board->setAccessibleDescription(boardInstruction(board->layout()));
     for (const BoardDevice &entry : boardDevices()) {
         FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
         const QString device = QString::fromUtf8(entry.picture.accessibleName);
         pic->installEventFilter(this);
+        // A screen reader hears of a move that changes the place it names
+        // (into a band, back to the palette); not of each step within a band.
         const auto name = [this, pic, device] {
-            pic->setAccessibleName(placeName(device, pic->left(), pic->top()));
+            const QString place = placeName(device, pic->left(), pic->top());
+            if (place == pic->accessibleName())
+                return;
+            pic->setAccessibleName(place);
+            announceBoardPlace(pic);
         };
         connect(pic, &FormPicture::moved, this, name);
         name();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/test2/test2scoring.h"
+#include "toolkit/layout.h"
 
 #include <QList>
 #include <QObject>
@@ -29,6 +30,10 @@ QPointF arrowMove(QPointF topLeft, QSizeF size, QPointF step, QSizeF window);
 // Where a picture's top-left corner lies: 0 in the palette, 1 to 4 in the band
 // of that number, -1 on the board in no band (exactly on a band line).
 int boardBandAt(float left, float top);
+
+// What a screen reader reads when the board comes up: the board's instruction
+// and how to sort the pictures with the keys. Texts of the board's layout.
+QString boardInstruction(const toolkit::ScreenLayout &board);
 
 // Installs the keys on every picture of the board and keeps the pictures'
 // accessible names saying where they are.

@@ -1,5 +1,6 @@
 #include "screens/test2/test2screens.h"
 
+#include "screens/test2/boardaccessible.h"
 #include "screens/test2/test2.h"
 #include "screens/test2/test2result.h"
 
@@ -35,6 +36,7 @@ toolkit::Screen *createTest2Screen(const QString &name)
 
 ScreenArea test2Screens()
 {
+    installBoardAccessibility();
     return {QStringList{QString::fromUtf8(Test2::kName)} + Test2Result::names(),
             createTest2Screen};
 }

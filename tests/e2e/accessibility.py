@@ -69,9 +69,15 @@ class AccessibleDesktop(Desktop):
         # once the program has ended they are stopped here, so that what the
         # desktop then finds left over is the program's alone.
         self._stop(self.app)
+        self.stop_services(("at-spi",))
+        return super().__exit__(kind, value, tb)
+
+    @staticmethod
+    def stop_services(names):
+        """Stops the session's services whose command line holds one of the names."""
         table = xdesktop._process_table()
         services = [pid for pid in xdesktop._descendants(os.getpid(), table)
-                    if "at-spi" in xdesktop._command_line(pid)]
+                    if any(name in xdesktop._command_line(pid) for name in names)]
         for pid in services:
             _signal(pid, signal.SIGTERM)
         deadline = time.monotonic() + 5
@@ -84,7 +90,6 @@ class AccessibleDesktop(Desktop):
                 except ChildProcessError:
                     pass
                 time.sleep(0.02)
-        return super().__exit__(kind, value, tb)
 
 
 class ScreenReader:
@@ -190,7 +195,7 @@ def scenario(program):
         d.key("Tab")
         sr.wait_focus("Класс, буква")
         d.key("Down")
-        sr.tab_to("Начнем, пожалуй =)")
+        sr.tab_to("Начнём, пожалуй =)")
         d.key("Return")
 
         # The main menu: the arrows are named by what they stand for.
@@ -208,7 +213,7 @@ def scenario(program):
         d.key("Return")
         klava = sr.window("Клавиатура")
         sr.wait_focus("Назад")
-        check(sr.text_of(klava, "устройство с набором кнопок"),
+        check(sr.text_of(klava, "устройство с\u00a0набором кнопок"),
               "the keyboard screen's text is not readable")
         d.key("Return")
         sr.window("Устройства ввода информации")
@@ -219,7 +224,7 @@ def scenario(program):
         # Test 2, sorted by keys alone.
         sr.tab_to("Тест 2")
         d.key("Return")
-        sr.window("Тест2")
+        sr.window("Тест 2")
         sr.wait_focus("Результат")
         for device, key in BOARD:
             d.key("Tab")
@@ -232,7 +237,7 @@ def scenario(program):
         d.key("Return")
 
         result = sr.window("Результат теста 2")
-        check(PUPIL in result.description and "Вы набрали 12 балла" in result.description,
+        check(PUPIL in result.description and "Вы набрали 12 баллов" in result.description,
               "the result screen describes itself as %r" % result.description)
         check(sr.text_of(result, PUPIL), "the pupil's name is not readable on the result screen")
         sr.wait_focus("На главную страницу")

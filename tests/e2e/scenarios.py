@@ -189,15 +189,15 @@ T1_CHECK_SLOTS = {
     "RAM": (240, 1800), "Интернет": (240, 2280), "ТВ-тюнер": (3000, 360), "Модем": (3000, 840),
     "Blu-ray": (3000, 1320), "Дискета": (3000, 1800), "ОЗУ": (3000, 2280),
 }
-T1_ROWS = ["Флэшка", "Дискета", "Жесткий диск", "DVD", "CD", "Blu-ray", "HD-DVD"]
+T1_ROWS = ["Флешка", "Дискета", "Жёсткий диск", "DVD", "CD", "Blu-ray", "HD DVD"]
 T1_RANK_X = [1560, 2160, 2760, 3360, 3960, 4560, 5160]
 T1_RESULT = (15720, 11760, 1575, 855)
 T1_KEY = {
     2: ["Клавиатура", "ТВ-тюнер"], 3: ["Монитор", "Проектор"], 4: ["Модем"],
     5: ["Blu-ray", "Дискета"], 6: ["ОЗУ", "RAM"],
 }
-T1_ORDER = {"Дискета": 1, "CD": 2, "DVD": 3, "HD-DVD": 4, "Флэшка": 5, "Blu-ray": 6,
-            "Жесткий диск": 7}
+T1_ORDER = {"Дискета": 1, "CD": 2, "DVD": 3, "HD DVD": 4, "Blu-ray": 5, "Флешка": 6,
+            "Жёсткий диск": 7}
 T1_Q1_OPTIONS = {1: (120, 360, 2175, 495), 4: (3000, 1080, 2175, 615)}
 
 
@@ -340,7 +340,7 @@ def scenario_test2(program):
         d.launch()
         f1 = register(d, "Smith John")
         d.click_rect(f1, F1_TEST2)
-        board = d.wait_window("Тест2")
+        board = d.wait_window("Тест 2")
         check_size(board, 16680, 12840)
         fresh = d.settled_screenshot(board)
 
@@ -362,7 +362,7 @@ def scenario_test2(program):
 
         # The board is back as it was at first, and scoring it at once gives the mark 2.
         d.click_rect(f1, F1_TEST2)
-        board = d.wait_window("Тест2")
+        board = d.wait_window("Тест 2")
         reset = d.settled_screenshot(board)
         check(reset.data == fresh.data, "the board was not reset")
         check(reset.data != placed.data, "the board never changed")
@@ -401,7 +401,7 @@ def scenario_quiet(program):
             d.click_rect(screen, (3240, 6720, 1695, 855))
             f1 = d.wait_window(MAIN_MENU)
             d.click_rect(f1, F1_TEST2)
-            board = d.wait_window("Тест2")
+            board = d.wait_window("Тест 2")
             d.drag(board, centre(T2_HOME["клавиатура"]), (3600, 300))
             d.click_rect(board, T2_RESULT)
             screen, _, _ = result_screen(d, None, TEST2_RESULTS)
@@ -437,7 +437,7 @@ def scenario_journal(program):
             d.click_rect(screen, (3240, 6720, 1695, 855))
             f1 = d.wait_window(MAIN_MENU)
             d.click_rect(f1, F1_TEST2)
-            board = d.wait_window("Тест2")
+            board = d.wait_window("Тест 2")
             d.click_rect(board, T2_RESULT)
             screen, _, result = result_screen(d, None, TEST2_RESULTS)
             check(result == "two2", "an untouched board gave %s" % result)
@@ -554,7 +554,7 @@ def scenario_small_screen(program, size):
         f1 = d.wait_window(MAIN_MENU)
 
         d.click_rect(f1, F1_TEST2)
-        board = d.wait_window("Тест2")
+        board = d.wait_window("Тест 2")
         check_size(board, 16680, 12840)
         place_all_right(d, board)
         d.click_rect(board, T2_RESULT)

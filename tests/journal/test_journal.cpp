@@ -81,6 +81,7 @@ private slots:
     void wholeLine();
     void textFields_data();
     void textFields();
+    void everyPieceGuarded();
     void hugeName();
     void headerOnlyOnCreation();
     void thirtyComputersAtOnce();
@@ -130,17 +131,20 @@ void JournalTest::whereTheJournalIs()
 
 void JournalTest::wholeLine()
 {
+    QCOMPARE(journalHeader(),
+             QByteArray("\xEF\xBB\xBF" "Дата и время;Компьютер;\"Фамилия, имя\";Класс;Буква класса;"
+                        "Тест;Баллы;Отметка;Подробности;Часовой пояс\r\n"));
     QCOMPARE(journalLine(sampleRecord()),
-             QByteArray("2026-09-01T08:30:05+03:00;class-pc-07;Иванов Иван;10;б;1;6;4;"
-                        "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1\r\n"));
+             QByteArray("2026-09-01T08:30:05;class-pc-07;Иванов Иван;10;б;1;6;4;"
+                        "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1;UTC+03:00\r\n"));
     ResultRecord negative = sampleRecord();
     negative.test = 2;
     negative.score = -2; // a number, not a formula: written as it is
     negative.when = QDateTime(QDate(2026, 1, 5), QTime(14, 0), QTimeZone(-(4 * 3600 + 1800)));
     negative.details = {{QStringLiteral("процессор"), false}};
     QCOMPARE(journalLine(negative),
-             QByteArray("2026-01-05T14:00:00-04:30;class-pc-07;Иванов Иван;10;б;2;-2;4;"
-                        "процессор=0\r\n"));
+             QByteArray("2026-01-05T14:00:00;class-pc-07;Иванов Иван;10;б;2;-2;4;"
+                        "процессор=0;UTC-04:30\r\n"));
 }
 
 void JournalTest::textFields_data()
@@ -150,6 +154,8 @@ void JournalTest::textFields_data()
 
     QTest::newRow("plain") << "Петров Пётр" << "Петров Пётр";
     QTest::newRow("separator") << "Петров; Пётр" << "\"Петров; Пётр\"";
+    QTest::newRow("comma") << "Петров, Иван" << "\"Петров, Иван\"";
+    QTest::newRow("tab") << "Петров\tИван" << "\"Петров\tИван\"";
     QTest::newRow("quotes") << "Пётр \"Петя\"" << "\"Пётр \"\"Петя\"\"\"";
     QTest::newRow("line feed") << "Петров\nПётр" << "\"Петров\nПётр\"";
     QTest::newRow("CR LF") << "Петров\r\nПётр" << "\"Петров\r\nПётр\"";
@@ -157,11 +163,18 @@ void JournalTest::textFields_data()
     QTest::newRow("formula +") << "+79001234567" << "'+79001234567";
     QTest::newRow("formula -") << "-Петров" << "'-Петров";
     QTest::newRow("formula @") << "@SUM(A1)" << "'@SUM(A1)";
-    QTest::newRow("tab first") << "\tПетров" << "'\tПетров";
+    QTest::newRow("tab first") << "\tПетров" << "\"'\tПетров\"";
     QTest::newRow("CR first") << "\rПетров" << "\"'\rПетров\"";
     QTest::newRow("apostrophe first") << "'Петров" << "''Петров";
     QTest::newRow("formula and separator") << "=HYPERLINK(\"x\";\"y\")"
                                             << "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\"";
+    QTest::newRow("formula after a comma") << "x,=1+1,y" << "\"x,'=1+1,y\"";
+    QTest::newRow("formula after a semicolon") << "x;+1" << "\"x;'+1\"";
+    QTest::newRow("formula after a tab") << "Сидорова\t=2+2" << "\"Сидорова\t'=2+2\"";
+    QTest::newRow("every piece") << "=a,@b;-c\t+d" << "\"'=a,'@b;'-c\t'+d\"";
+    QTest::newRow("apostrophe after a comma") << "a,'b" << "\"a,''b\"";
+    QTest::newRow("tab after a comma") << "a,\tb" << "\"a,'\tb\"";
+    QTest::newRow("formula after a space") << "Петров =1" << "Петров =1";
     QTest::newRow("only blanks") << "   " << "   ";
     QTest::newRow("inner formula sign") << "Петров=Пётр" << "Петров=Пётр";
 }
@@ -188,6 +201,33 @@ void JournalTest::textFields()
     QCOMPARE(read.records.front().pupil, typed);
     QCOMPARE(read.records.front().classLetter, typed);
     QCOMPARE(read.records.front().details, r.details);
+}
+
+// Every text of up to four characters from those that matter: no piece a
+// spreadsheet may cut out of the guarded text begins like a formula, and the
+// reader takes back exactly what the guard put in.
+void JournalTest::everyPieceGuarded()
+{
+    const QString alphabet = QStringLiteral(",;\t'=-\rя");
+    const QString cuts = QStringLiteral(",;\t");
+    const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    QStringList texts{QString()};
+    for (int length = 1; length <= 4; ++length) {
+        QStringList longer;
+        for (const QString &text : texts)
+            for (const QChar c : alphabet)
+                longer << text + c;
+        for (const QString &text : longer) {
+            const QString guarded = guardText(text);
+            QCOMPARE(unguardText(guarded), text);
+            for (qsizetype i = 0; i < guarded.size(); ++i) {
+                const bool pieceStarts = i == 0 || cuts.contains(guarded.at(i - 1));
+                QVERIFY2(!pieceStarts || !formulaStarts.contains(guarded.at(i)),
+                         qPrintable(QString(guarded).replace(QLatin1Char('\t'), QLatin1String("<TAB>"))));
+            }
+        }
+        texts = longer;
+    }
 }
 
 void JournalTest::hugeName()

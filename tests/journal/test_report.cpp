@@ -15,6 +15,8 @@ namespace {
 
 const QByteArray kHeader = journalHeader();
 
+// A record as the earlier format wrote it: the offset inside the date, no
+// column of its own.
 QByteArray line(const char *pupil, const char *cls, const char *letter, int test, int score,
                 int mark, const QString &details, const char *when = "2026-09-01T08:30:00+03:00")
 {
@@ -63,6 +65,8 @@ class ReportTest : public QObject {
 private slots:
     void parsing_data();
     void parsing();
+    void earlierFormat_data();
+    void earlierFormat();
     void figures();
     void namesAreEscaped();
     void pageInBrowser();
@@ -100,6 +104,11 @@ void ReportTest::parsing_data()
                + line("Мало вопросов", "7", "а", 1, 5, 4, QStringLiteral("В1=1"))
                + line("", "7", "а", 1, 5, 4, kTest1) + good1
         << QStringList{"Иванов Иван"} << 7;
+    ResultRecord today = record(QStringLiteral("Сегодня"), QStringLiteral("7а"), 1, 4,
+                                bits("1101111"), 0);
+    QTest::newRow("today's record, offset unreadable")
+        << kHeader + journalLine(today).replace("UTC+03:00", "UTC+3") + good1
+        << QStringList{"Иванов Иван"} << 1;
     QTest::newRow("binary garbage") << kHeader + QByteArray("\x00\xff\xfe;;\x01\r\n", 8) + good1
                                     << QStringList{"Иванов Иван"} << 1;
 
@@ -129,6 +138,55 @@ void ReportTest::parsing()
     QCOMPARE(read, pupils);
     QCOMPARE(contents.malformed, malformed);
     QCOMPARE(summariseJournal(contents).malformed, malformed);
+}
+
+void ReportTest::earlierFormat_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("earlierField"); // the name as the earlier format wrote it
+    QTest::addColumn<QString>("earlierName");     // and as it was typed
+    QTest::addColumn<QString>("todaysName");
+    QTest::addColumn<bool>("earlierFirst");
+
+    // The earlier format quoted only at ';', '"' and line breaks, and guarded
+    // only a text's start, with one apostrophe.
+    const QByteArray earlierHeader("\xEF\xBB\xBF" "Дата и время;Компьютер;Фамилия, имя;Класс;"
+                                   "Буква класса;Тест;Баллы;Отметка;Подробности\r\n");
+    QTest::newRow("begun in the earlier format")
+        << earlierHeader << QByteArray("a,'b") << "a,'b" << "a,'b" << true;
+    QTest::newRow("begun today, a computer not yet updated")
+        << kHeader << QByteArray("\"'=x;'y\"") << "=x;'y" << "=x;'y" << false;
+    QTest::newRow("no header")
+        << QByteArray() << QByteArray("Петров, Иван") << "Петров, Иван" << "Петров, Иван" << true;
+}
+
+// A journal holding records of the earlier format and of today's, in either
+// order: each reads whole, at its moment, with the name as typed.
+void ReportTest::earlierFormat()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, earlierField);
+    QFETCH(QString, earlierName);
+    QFETCH(QString, todaysName);
+    QFETCH(bool, earlierFirst);
+    const QByteArray earlier = "2026-09-01T08:30:00+03:00;pc;" + earlierField + ";7;а;1;5;4;"
+        + kTest1.toUtf8() + "\r\n";
+    ResultRecord today = record(todaysName, QStringLiteral("7а"), 2, 3, bits("110011001100"), 0);
+    today.when = QDateTime(QDate(2026, 12, 13), QTime(16, 7, 31), QTimeZone(-(4 * 3600 + 1800)));
+    const QByteArray todays = journalLine(today);
+    const JournalContents contents =
+        parseJournal(header + (earlierFirst ? earlier + todays : todays + earlier));
+    QCOMPARE(contents.malformed, 0);
+    QCOMPARE(contents.records.size(), 2);
+    const ResultRecord &a = contents.records.at(earlierFirst ? 0 : 1);
+    const ResultRecord &b = contents.records.at(earlierFirst ? 1 : 0);
+    QCOMPARE(a.pupil, earlierName);
+    QCOMPARE(a.when, QDateTime(QDate(2026, 9, 1), QTime(8, 30), QTimeZone(3 * 3600)));
+    QCOMPARE(a.when.offsetFromUtc(), 3 * 3600);
+    QCOMPARE(b.pupil, todaysName);
+    QCOMPARE(b.when, today.when);
+    QCOMPARE(b.when.offsetFromUtc(), today.when.offsetFromUtc());
+    QCOMPARE(b.details, today.details);
 }
 
 void ReportTest::figures()

@@ -7,11 +7,14 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "screens/common/resultscreen.h"
 #include "toolkit/screen.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -63,6 +66,9 @@ private slots:
     void everyScreen_data();
     void everyScreen();
     void registrationNamesAndBuddies();
+    void classBoxesKeepTheirNames_data();
+    void classBoxesKeepTheirNames();
+    void descriptionsReadOnArrival();
     void rankOptionsSayTheirRow();
     void questionFramesNamedByQuestion();
     void resultDescriptionFollowsEachShowing();
@@ -107,7 +113,7 @@ void AccessibilityTest::everyScreen()
     if (score != -100) {
         const QString description = iface->text(QAccessible::Description);
         QVERIFY2(description.contains(kPupil), qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("Вы набрали %1 балла").arg(score)),
+        QVERIFY2(description.contains(QStringLiteral("Вы набрали %1 %2").arg(score).arg(pointsWord(score))),
                  qPrintable(description));
         QVERIFY2(description.contains(QStringLiteral("Ваша отметка")), qPrintable(description));
     }
@@ -125,15 +131,75 @@ void AccessibilityTest::registrationNamesAndBuddies()
     QCOMPARE(f0->label(QStringLiteral("Label2"))->buddy(), f0->control("Combo1"));
 }
 
+void AccessibilityTest::classBoxesKeepTheirNames_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("number") << "Combo1" << "Класс, номер" << 2 << "9";
+    QTest::newRow("letter") << "Combo2" << "Класс, буква" << 1 << "б";
+}
+
+// A class box is named by what it is for, not by what it holds (Qt on Linux
+// would name it by its text), and not by the label "Класс" beside both boxes;
+// what it holds is its value.
+void AccessibilityTest::classBoxesKeepTheirNames()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(int, item);
+    QFETCH(QString, value);
+    ProgramFixture program;
+    program.start();
+    auto *combo = qobject_cast<QComboBox *>(program.screen(QStringLiteral("f0"))->control(box));
+    QVERIFY(combo);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(combo);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ComboBox);
+    combo->setCurrentIndex(item);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Value), value);
+    QVERIFY(iface->relations(QAccessible::Label).isEmpty());
+    // Its list and its edit field are its children, as in any combo box.
+    QCOMPARE(iface->childCount(), 2);
+    QCOMPARE(iface->child(1)->object(), combo->lineEdit());
+    QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
+}
+
+// What a screen reader reads as a window comes up, its description: the main
+// menu's introduction, the board's instruction with its keys.
+void AccessibilityTest::descriptionsReadOnArrival()
+{
+    ProgramFixture program;
+    QVERIFY(program.startRegistered(kPupil));
+    const QString intro =
+        accessibleText(program.screen(QStringLiteral("f1")), QAccessible::Description);
+    QVERIFY2(intro.startsWith(QStringLiteral("В\u00a0основу архитектуры")), qPrintable(intro));
+    QVERIFY2(intro.endsWith(QStringLiteral("и\u00a0шины управления.")), qPrintable(intro));
+    QVERIFY(!intro.contains(QChar(0x2060)));
+
+    toolkit::Screen *board = program.screen(QStringLiteral("Test2"));
+    const QString instruction = accessibleText(board, QAccessible::Description);
+    const QString title = board->label(QStringLiteral("Label1"))->text();
+    QVERIFY2(instruction.startsWith(title + QLatin1Char('.')), qPrintable(instruction));
+    for (const char *caption : {"Label2", "Label3", "Label4", "Label5"}) {
+        const QString band = board->label(QString::fromLatin1(caption))->text();
+        QVERIFY2(instruction.contains(QStringLiteral("«%1»").arg(band)), qPrintable(band));
+    }
+    QVERIFY(instruction.contains(QStringLiteral("Клавиша 0 возвращает её в палитру")));
+    QVERIFY(instruction.contains(QStringLiteral("к кнопке «Результат»")));
+}
+
 void AccessibilityTest::rankOptionsSayTheirRow()
 {
     ProgramFixture program;
     QVERIFY(program.startRegistered(kPupil));
     toolkit::Screen *test1 = program.screen(QStringLiteral("test1"));
-    QCOMPARE(accessibleText(test1->control("Option7"), QAccessible::Name), QStringLiteral("Флэшка: 1"));
+    QCOMPARE(accessibleText(test1->control("Option7"), QAccessible::Name), QStringLiteral("Флешка: 1"));
     QCOMPARE(accessibleText(test1->control("Option20"), QAccessible::Name), QStringLiteral("Дискета: 1"));
     QCOMPARE(accessibleText(test1->control("Option14"), QAccessible::Name), QStringLiteral("Дискета: 2"));
-    QCOMPARE(accessibleText(test1->control("Option54"), QAccessible::Name), QStringLiteral("HD-DVD: 7"));
+    QCOMPARE(accessibleText(test1->control("Option54"), QAccessible::Name), QStringLiteral("HD DVD: 7"));
     QVERIFY(accessibleText(test1->control("Option54"), QAccessible::Description)
                 .startsWith(QStringLiteral("7) Расположите носители информации")));
 }
@@ -144,7 +210,7 @@ void AccessibilityTest::questionFramesNamedByQuestion()
     QVERIFY(program.startRegistered(kPupil));
     toolkit::Screen *test1 = program.screen(QStringLiteral("test1"));
     QCOMPARE(accessibleText(test1->control("Frame1"), QAccessible::Name),
-             QStringLiteral("1) Какой принцип используется в архитектуре современных пк?"));
+             QStringLiteral("1) Какой принцип используется в архитектуре современных ПК?"));
     QCOMPARE(accessibleText(test1->control("Frame6"), QAccessible::Name),
              QStringLiteral("6) Из каких перечисленных устройств информация стирается при отключении "
                             "электропитания?"));
@@ -164,11 +230,11 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
     QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Результат теста 2"));
     QCOMPARE(accessibleText(five2, QAccessible::Description),
-             QStringLiteral("Петрова Анна. Вы набрали 11 балла (ов). Ваша отметка - 5. Так держать!!!"));
+             QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка\u00a0— 5. Так держать!!!"));
     navigate(five2, QStringLiteral("f1"));
     shared().Test2Score = 12;
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
-    QVERIFY(accessibleText(five2, QAccessible::Description).contains(QStringLiteral("12 балла")));
+    QVERIFY(accessibleText(five2, QAccessible::Description).contains(QStringLiteral("12 баллов")));
 }
 
 // The colours on the line where a focused button draws its focus mark.

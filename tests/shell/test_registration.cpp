@@ -46,8 +46,8 @@ void RegistrationTest::checksRunInOrder_data()
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("prompt");
 
-    QTest::newRow("everything empty") << "" << "" << "" << "Введите фамилию и имя.";
-    QTest::newRow("class but no name") << "" << "7" << "а" << "Введите фамилию и имя.";
+    QTest::newRow("everything empty") << "" << "" << "" << "Введите фамилию и\u00a0имя.";
+    QTest::newRow("class but no name") << "" << "7" << "а" << "Введите фамилию и\u00a0имя.";
     QTest::newRow("name, no class") << "Петров Пётр" << "" << "" << "Выберите ваш класс.";
     QTest::newRow("name and number, no letter") << "Петров Пётр" << "9" << "" << "Выберите ваш класс.";
     QTest::newRow("name and letter, no number") << "Петров Пётр" << "" << "б" << "Выберите ваш класс.";
@@ -94,7 +94,7 @@ void RegistrationTest::errorsCanBeCorrected()
     QVERIFY(clickControl("f0", "command1"));
 
     QCOMPARE(program.desktop.boxes.size(), 3);
-    QCOMPARE(program.desktop.boxes[0].prompt, QString("Введите фамилию и имя."));
+    QCOMPARE(program.desktop.boxes[0].prompt, QString("Введите фамилию и\u00a0имя."));
     QCOMPARE(program.desktop.boxes[1].prompt, QString("Выберите ваш класс."));
     QCOMPARE(program.desktop.boxes[2].prompt, QString("Выберите ваш класс."));
     QCOMPARE(visibleScreens(), QStringList{"f1"});

@@ -277,8 +277,8 @@ private:
     {
         static const char *const key[] = {
             "Option4", "Check2", "Check6", "Check18", "Check17", "Check26", "Check37", "Check40",
-            "Check43", "Check48", "Option20", "Option41", "Option29", "Option51", "Option11",
-            "Option46", "Option22",
+            "Check43", "Check48", "Option20", "Option41", "Option29", "Option51", "Option45",
+            "Option12", "Option22",
         };
         QList<QAbstractButton *> open;
         for (const char *name : key) {

@@ -15,7 +15,7 @@ const QStringList kKeyByQuestion[7] = {
     {"Check26"},
     {"Check37", "Check40"},
     {"Check43", "Check48"},
-    {"Option20", "Option41", "Option29", "Option51", "Option11", "Option46", "Option22"},
+    {"Option20", "Option41", "Option29", "Option51", "Option45", "Option12", "Option22"},
 };
 
 // The right answers of the first `count` questions.
@@ -81,13 +81,13 @@ void Test1ScoringTest::scores_data()
     QTest::newRow("q6 ОЗУ and RAM") << names({"Check43", "Check48"}) << "0000010" << 1 << "two";
 
     QTest::newRow("q7 alone") << names(kKeyByQuestion[6]) << "0000001" << 1 << "two";
-    QTest::newRow("q7 Флэшка one rank off") << with(key(), {"Option12"}, {"Option11"})
+    QTest::newRow("q7 Флешка one rank off") << with(key(), {"Option11"}, {"Option12"})
                                             << "1111110" << 6 << "Four";
-    QTest::newRow("q7 Жесткий диск without a rank") << with(key(), {}, {"Option22"})
+    QTest::newRow("q7 Жёсткий диск without a rank") << with(key(), {}, {"Option22"})
                                                     << "1111110" << 6 << "Four";
     QTest::newRow("q7 Дискета without a rank") << with(key(), {}, {"Option20"})
                                                << "1111110" << 6 << "Four";
-    QTest::newRow("q7 rank 1 for Флэшка too") << with(key(), {"Option7"}, {"Option11"})
+    QTest::newRow("q7 rank 1 for Флешка too") << with(key(), {"Option7"}, {"Option12"})
                                               << "1111110" << 6 << "Four";
     QTest::newRow("q7 rank 7 in every row") << with(firstRight(6),
                                                     {"Option13", "Option15", "Option22", "Option33",
@@ -102,7 +102,7 @@ void Test1ScoringTest::scores_data()
     // The points need not come from the first questions.
     QTest::newRow("score 4 from the last questions")
         << names({"Check26", "Check37", "Check40", "Check43", "Check48", "Option20", "Option41",
-                  "Option29", "Option51", "Option11", "Option46", "Option22"})
+                  "Option29", "Option51", "Option45", "Option12", "Option22"})
         << "0001111" << 4 << "Three";
 }
 

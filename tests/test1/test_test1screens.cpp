@@ -23,7 +23,7 @@ const QStringList kKeyByQuestion[7] = {
     {"Check26"},
     {"Check37", "Check40"},
     {"Check43", "Check48"},
-    {"Option20", "Option41", "Option29", "Option51", "Option11", "Option46", "Option22"},
+    {"Option20", "Option41", "Option29", "Option51", "Option45", "Option12", "Option22"},
 };
 
 // The rank options of question 7, row by row from the top, ranks 1 to 7.
@@ -145,11 +145,11 @@ void Test1ScreensTest::nothingPresetAndGroups()
     CHECKED(click("Option6"));
 
     // Each row of question 7 is a group of its own, apart from question 1.
-    CHECKED(click("Option7"));  // Флэшка 1
+    CHECKED(click("Option7"));  // Флешка 1
     CHECKED(click("Option20")); // Дискета 1
-    CHECKED(click("Option49")); // HD-DVD 1
+    CHECKED(click("Option49")); // HD DVD 1
     QCOMPARE(chosen(), (QStringList{"Option20", "Option49", "Option6", "Option7"}));
-    CHECKED(click("Option8")); // Флэшка 2
+    CHECKED(click("Option8")); // Флешка 2
     QCOMPARE(chosen(), (QStringList{"Option20", "Option49", "Option6", "Option8"}));
     for (const QStringList &row : kRankRows)
         CHECKED(click(row.last()));
@@ -228,18 +228,18 @@ void Test1ScreensTest::attemptFromMainMenu_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("mark");
 
-    const QString learn = "Открываем тетрадь и учим, учим, учим...";
-    QTest::newRow("0") << QList<int>{} << 0 << "two" << "Ваша отметка - 2. " + learn;
-    QTest::newRow("1") << QList<int>{7} << 1 << "two" << "Ваша отметка - 2. " + learn;
-    QTest::newRow("2") << QList<int>{2, 3} << 2 << "two" << "Ваша отметка - 2. " + learn;
-    QTest::newRow("3") << QList<int>{1, 4, 6} << 3 << "two" << "Ваша отметка - 2. " + learn;
-    QTest::newRow("4") << QList<int>{1, 2, 3, 4} << 4 << "Three" << "Ваша отметка - 3. " + learn;
+    const QString learn = "Открываем тетрадь и\u00a0учим, учим, учим...";
+    QTest::newRow("0") << QList<int>{} << 0 << "two" << "Ваша отметка\u00a0— 2. " + learn;
+    QTest::newRow("1") << QList<int>{7} << 1 << "two" << "Ваша отметка\u00a0— 2. " + learn;
+    QTest::newRow("2") << QList<int>{2, 3} << 2 << "two" << "Ваша отметка\u00a0— 2. " + learn;
+    QTest::newRow("3") << QList<int>{1, 4, 6} << 3 << "two" << "Ваша отметка\u00a0— 2. " + learn;
+    QTest::newRow("4") << QList<int>{1, 2, 3, 4} << 4 << "Three" << "Ваша отметка\u00a0— 3. " + learn;
     QTest::newRow("5") << QList<int>{3, 4, 5, 6, 7} << 5 << "Four"
-                       << "Ваша отметка - 4. Недурно, но можно было бы и лучше.";
+                       << "Ваша отметка\u00a0— 4. Недурно, но можно было бы и\u00a0лучше.";
     QTest::newRow("6") << QList<int>{1, 2, 3, 4, 5, 7} << 6 << "Four"
-                       << "Ваша отметка - 4. Недурно, но можно было бы и лучше.";
+                       << "Ваша отметка\u00a0— 4. Недурно, но можно было бы и\u00a0лучше.";
     QTest::newRow("7") << QList<int>{1, 2, 3, 4, 5, 6, 7} << 7 << "five"
-                       << "Ваша отметка - 5. Так держать!!!";
+                       << "Ваша отметка\u00a0— 5. Так держать!!!";
 }
 
 void Test1ScreensTest::attemptFromMainMenu()
@@ -290,10 +290,10 @@ void Test1ScreensTest::laterAttemptsRescoreTheKeptAnswers()
     CHECKED(pressResult("five", 7, "Орлов Пётр"));
     CHECKED(backToMenu("five"));
 
-    // Флэшка moved from rank 5 to 6: the order is no longer complete.
+    // Флешка moved from rank 6 to 5: the order is no longer complete.
     CHECKED(openTest1());
-    CHECKED(click("Option12"));
-    QVERIFY(!answer("Option11")->isChecked());
+    CHECKED(click("Option11"));
+    QVERIFY(!answer("Option12")->isChecked());
     CHECKED(pressResult("Four", 6, "Орлов Пётр"));
     QCOMPARE(int(questionnaire()->questionResult(7)), 0);
     QCOMPARE(int(questionnaire()->questionResult(6)), 1);

@@ -14,6 +14,8 @@
 #include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QTest>
 
 using toolkit::FormPicture;
@@ -87,6 +89,14 @@ QString nameInBand(const FormPicture *pic, int band)
     return QStringLiteral("%1 — в полосе «%2»").arg(deviceName(pic), QString::fromUtf8(kBandCaptions[band - 1]));
 }
 
+double placeValue(QWidget *pic)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(pic);
+    if (!iface || !iface->valueInterface())
+        return -1;
+    return iface->valueInterface()->currentValue().toDouble();
+}
+
 } // namespace
 
 class Test2KeyboardTest : public QObject {
@@ -102,6 +112,9 @@ private slots:
     void fullBand();
     void sortedByKeysScoresTwelve();
     void tabOrderAndMouse();
+    void picturesForScreenReaders_data();
+    void picturesForScreenReaders();
+    void oneBandDistinctValues();
 };
 
 void Test2KeyboardTest::placeInEmptyBand_data()
@@ -319,6 +332,69 @@ void Test2KeyboardTest::tabOrderAndMouse()
     // Backtab from "Результат" reaches the last picture.
     QTest::keyClick(board->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(board->focusWidget(), board->picture("хард"));
+}
+
+void Test2KeyboardTest::picturesForScreenReaders_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QPointF>("start"); // (-1, -1): at home
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("renamed");
+
+    QTest::newRow("1 from home") << "клавиатура" << QPointF(-1, -1) << int(Qt::Key_1) << true;
+    QTest::newRow("0 home") << "клавиатура" << QPointF(6000, 1500) << int(Qt::Key_0) << true;
+    QTest::newRow("4 from another band") << "модем" << QPointF(6000, 1500) << int(Qt::Key_4)
+                                         << true;
+    QTest::newRow("arrow within a band") << "клавиатура" << QPointF(6000, 1500) << int(Qt::Key_Down)
+                                         << false;
+    QTest::newRow("arrow over Line2") << "клавиатура" << QPointF(6000, 3105) << int(Qt::Key_Down)
+                                      << true;
+    QTest::newRow("arrow into the palette") << "процессор" << QPointF(12465, 6960)
+                                            << int(Qt::Key_Right) << true;
+}
+
+// A picture is a graphic to a screen reader, named by where it lies, with its
+// place as its value: a screen reader speaks the focused picture again when
+// its value changes, which the board reports when the name changes.
+void Test2KeyboardTest::picturesForScreenReaders()
+{
+    QFETCH(QString, picture);
+    QFETCH(QPointF, start);
+    QFETCH(int, key);
+    QFETCH(bool, renamed);
+    ProgramFixture program;
+    auto *board = static_cast<Test2 *>(openBoard(program));
+    QVERIFY(board);
+    FormPicture *pic = board->picture(picture);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(pic);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QVERIFY(iface->valueInterface());
+    if (start.x() >= 0)
+        board->formDragDrop(pic, float(start.x()), float(start.y()));
+    const QString nameBefore = iface->text(QAccessible::Name);
+    const double valueBefore = placeValue(pic);
+
+    QTest::keyClick(pic, Qt::Key(key));
+    QCOMPARE(iface->text(QAccessible::Name), pic->accessibleName());
+    QCOMPARE(iface->text(QAccessible::Name) != nameBefore, renamed);
+    QVERIFY(placeValue(pic) != valueBefore);
+}
+
+// Orca speaks a value only when it differs from the last value it spoke, of
+// any object: pictures sent one after another into one band differ.
+void Test2KeyboardTest::oneBandDistinctValues()
+{
+    ProgramFixture program;
+    toolkit::Screen *board = openBoard(program);
+    QVERIFY(board);
+    QList<double> values;
+    for (const char *name : {"клавиатура", "микрофон", "джойстик", "трекбол"}) {
+        FormPicture *pic = board->picture(QString::fromUtf8(name));
+        QTest::keyClick(pic, Qt::Key_1);
+        QVERIFY(!values.contains(placeValue(pic)));
+        values.append(placeValue(pic));
+    }
 }
 
 QTEST_MAIN(Test2KeyboardTest)
