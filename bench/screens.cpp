@@ -10,7 +10,7 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/program/startup.h"
+#include "program/startup.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "benchsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/program/startup.h"
+#include "program/startup.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
