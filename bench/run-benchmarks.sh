@@ -90,7 +90,16 @@ anon() { awk '{ print $1 }' "$tmp/$1.memory" | median; }
 file() { awk '{ print $2 }' "$tmp/$1.memory" | median; }
 total() { awk '{ print $1 + $2 }' "$tmp/$1.memory" | median; }
 
-row() { printf '| %-52s | %-9s | %-9s | %-17s | %-16s |\n' "$@"; }
+# row CELL...: one row of the table, each cell padded to its column's width in
+# characters (×, ≤ and – are one character, though more than one byte).
+row() {
+    local LC_ALL=C.UTF-8 widths=(52 9 9 17 16) line="|" cell i
+    for i in "${!widths[@]}"; do
+        cell=${@:i+1:1}
+        line+=" $cell$(printf '%*s' $(( widths[i] - ${#cell} )) '') |"
+    done
+    echo "$line"
+}
 showing() { # showing NAME first|later PLATFORM TARGET
     local worst
     worst=$(slowest "$1" "$2")
