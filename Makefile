@@ -39,7 +39,6 @@ TEST_PACKAGES := qtbase5-dev qtbase5-dev-tools \
             rpm rpmlint lintian chromium dbus dbus-daemon dbus-x11 at-spi2-core \
             python3-pyatspi
 TEST_PACKAGES += libqt6svg6 libqt5svg5   # Qt's SVG plugins, as a desktop has them
-TEST_PACKAGES += libjpeg62-turbo-dev     # with libjpeg's header the toolkit decodes JPEG itself
 TEST_PACKAGES += valgrind                # make bench counts instructions with callgrind
 
 # The list was split in two: a line that still adds to PACKAGES belongs above.

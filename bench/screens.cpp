@@ -56,7 +56,6 @@ Showing showTimed(const QString &name, const QString &label)
 
 int main(int argc, char *argv[])
 {
-    prepareProcess();
     QApplication app(argc, argv);
     prepareApplication(app);
     startProgram();

@@ -17,7 +17,6 @@ int main(int argc, char *argv[])
     bench::countUntilHere(QStringLiteral("before main"));
     QElapsedTimer timer;
     timer.start();
-    prepareProcess();
     QApplication app(argc, argv);
     prepareApplication(app);
     startProgram();

@@ -76,27 +76,6 @@ const Store &store()
     return loaded;
 }
 
-// The stored rows are only read to be copied, a few pages at a time: each
-// run's pages (and those the kernel mapped along with them) leave the
-// process's memory once copied, and are read again from the program file if
-// needed; they are never written, so they come back unchanged.
-QImage copyReleasingPages(const QImage &stored)
-{
-    QImage copy(stored.size(), stored.format());
-    if (copy.isNull() || copy.bytesPerLine() != stored.bytesPerLine())
-        return stored.copy();
-    constexpr qsizetype kRun = 64 * 1024;
-    const uchar *from = stored.constBits();
-    const qsizetype bytes = stored.sizeInBytes();
-    uchar *to = copy.bits();
-    for (qsizetype done = 0; done < bytes; done += kRun) {
-        const qsizetype length = std::min(kRun, bytes - done);
-        std::memcpy(to + done, from + done, size_t(length));
-        releaseReadPages(from + done, length);
-    }
-    return copy;
-}
-
 // The rows of a record, in place; null when the record does not fit the file.
 QImage imageOf(const Store &s, const Record &record)
 {
@@ -137,7 +116,7 @@ QPixmap storedStretchedPicture(const QString &asset, qreal ratio, QSize target)
             continue;
         // Copied into the process's own memory like a decoded picture, so that
         // a hidden picture's pixels are kept or given back like any other's.
-        const QImage image = copyReleasingPages(imageOf(s, record));
+        const QImage image = imageOf(s, record).copy();
         if (image.isNull())
             return {};
         QPixmap pixmap = QPixmap::fromImage(image);
