@@ -7,7 +7,6 @@
 #include "toolkit/formpicture.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen.h"
-#include "toolkit/storedpictures.h"
 
 #include <QFile>
 #include <QImage>
