@@ -1,7 +1,7 @@
 #include "app/journalsession.h"
 
 #include "app/sharedstate.h"
-#include "toolkit/desktop.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/qtcompat.h"
 
 #include <QCoreApplication>

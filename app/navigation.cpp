@@ -1,7 +1,7 @@
 #include "app/navigation.h"
 
 #include "app/screenregistry.h"
-#include "toolkit/desktop.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/screen.h"
 
 #include <QGuiApplication>

@@ -5,76 +5,14 @@
 #include "app/screenregistry.h"
 #include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
-#include "toolkit/qtcompat.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QIconEngine>
-#include <QImageReader>
-#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
-
-#include <algorithm>
-#include <array>
-
-namespace {
-
-// The program's icon, drawn at 16, 32, 48 and 64 pixels. A size is decoded
-// only when the window system asks for it, and as PNG straight away: naming
-// the files to an ordinary QIcon would read every size at start-up and load
-// every image plugin to ask it about each file's format.
-class ProgramIconEngine final : public QIconEngine {
-public:
-    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) TOOLKIT_ICON_SIZES_CONST override
-    {
-        QList<QSize> sizes;
-        for (int side : kSides)
-            sizes << QSize(side, side);
-        return sizes;
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        return size.boundedTo(QSize(kSides.back(), kSides.back()));
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
-    {
-        // The smallest render at least as large as asked for, else the largest.
-        int side = kSides.back();
-        for (int candidate : kSides)
-            if (candidate >= std::max(size.width(), size.height())) {
-                side = candidate;
-                break;
-            }
-        QImageReader reader(QStringLiteral(":/icon/%1x%1/apps/computer-architecture.png").arg(side),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        QPixmap pixmap = QPixmap::fromImage(reader.read());
-        if (!pixmap.isNull() && pixmap.size() != size)
-            pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return pixmap;
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
-        drawn.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect.topLeft(), drawn);
-    }
-
-private:
-    static constexpr std::array<int, 4> kSides{16, 32, 48, 64};
-};
-
-} // namespace
 
 void prepareApplication(QApplication &app)
 {
@@ -97,7 +35,12 @@ void prepareApplication(QApplication &app)
     app.setPalette(pal);
     app.setFont(toolkit::makeFont(toolkit::kSansSerif12));
 
-    app.setWindowIcon(QIcon(new ProgramIconEngine));
+    // The program's own icon, drawn at the sizes title bars and task bars use.
+    QIcon icon;
+    for (int side : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/computer-architecture.png").arg(side),
+                     QSize(side, side));
+    app.setWindowIcon(icon);
 
     // Screens are only ever hidden; the program ends only through the exit
     // confirmation, which the close box of every screen runs as well.
@@ -112,5 +55,5 @@ void chooseZoom(double wanted)
 
 void startProgram()
 {
-    ScreenRegistry::instance().screen(QStringLiteral("f1"));
+    showScreen(QStringLiteral("f0"));
 }

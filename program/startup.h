@@ -11,5 +11,6 @@ void prepareApplication(QApplication &app);
 // would not fit. Call before the first screen is built.
 void chooseZoom(double wanted);
 
-// Start-up proper: creates the main menu, whose Form_Load shows registration.
+// Start-up proper: shows registration; the main menu is created when
+// registration first opens it.
 void startProgram();

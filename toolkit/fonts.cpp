@@ -1,6 +1,5 @@
 #include "toolkit/fonts.h"
 
-#include "toolkit/textcache.h"
 #include "toolkit/zoom.h"
 
 #include <QFontDatabase>
@@ -9,62 +8,35 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
-#include <utility>
 
 namespace toolkit {
 
 namespace {
-constexpr const char *kComicRegular = ":/fonts/ComicRelief_400Regular.ttf";
-constexpr const char *kComicBold = ":/fonts/ComicRelief_700Bold.ttf";
-constexpr const char *kSansRegular = ":/fonts/PTSans_400Regular.ttf";
-constexpr const char *kSansBold = ":/fonts/PTSans_700Bold.ttf";
+// Every face a screen draws with: the regular faces, and the bold Comic face
+// of the one bold text.
+constexpr const char *kFaces[] = {":/fonts/ComicRelief_400Regular.ttf",
+                                  ":/fonts/ComicRelief_700Bold.ttf",
+                                  ":/fonts/PTSans_400Regular.ttf"};
 constexpr const char *kComicSubstitute = "Comic Relief";
 constexpr const char *kSansSubstitute = "PT Sans";
-
-// Adds an embedded face to the font database straight from the program's own
-// bytes. The font files are compiled in uncompressed, so neither the database
-// nor FreeType, which reads the face from the database, holds a copy: named by
-// its resource path instead, a face would be read into memory twice.
-void addEmbeddedFace(const char *path)
-{
-    const QResource resource(QString::fromLatin1(path));
-    if (!resource.isValid())
-        return;
-    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
-        ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                  qsizetype(resource.size()))
-        : resource.uncompressedData();
-    QFontDatabase::addApplicationFontFromData(bytes);
-}
-
-// A bold face is added to the font database when a font first asks for it:
-// every face added costs start-up time. But adding a face empties Qt's font
-// cache, so every font asked for after it is matched again and its glyphs are
-// drawn again from the outlines (a fifth of the questionnaire's first showing):
-// the bold face the screens use is added at start-up with the regular ones.
-void registerBoldFace(const char *layoutFamily)
-{
-    static bool comic = false;
-    static bool sans = false;
-    const bool isSans = std::strcmp(layoutFamily, "MS Sans Serif") == 0;
-    bool &registered = isSans ? sans : comic;
-    if (registered)
-        return;
-    registered = true;
-    addEmbeddedFace(isSans ? kSansBold : kComicBold);
-}
 } // namespace
 
+// The font files are compiled in uncompressed, so each face is added straight
+// from the program's own bytes and neither the font database nor FreeType holds
+// a copy: named by its resource path instead, a face would be read into memory
+// twice.
 void registerEmbeddedFonts()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    for (const char *file : {kComicRegular, kSansRegular})
-        addEmbeddedFace(file);
-    registerBoldFace("Comic Sans MS");
+    for (const char *path : kFaces) {
+        const QResource resource(QString::fromLatin1(path));
+        if (!resource.isValid())
+            continue;
+        const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                      qsizetype(resource.size()))
+            : resource.uncompressedData();
+        QFontDatabase::addApplicationFontFromData(bytes);
+    }
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
 }
@@ -95,10 +67,7 @@ QFont makeFont(const FontDesc &desc)
         pixels = int(std::floor(exact));
     pixels = std::max(1, pixels);
     font.setPixelSize(pixels);
-    if (desc.bold) {
-        registerBoldFace(desc.family);
-        font.setBold(true);
-    }
+    font.setBold(desc.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     // Comic Relief shares Comic Sans MS's design widths, but unhinted they run
     // about 1 % wider than the hinted glyphs the layouts were drawn with, so

@@ -19,10 +19,9 @@ inline constexpr FontDesc kComic18{"Comic Sans MS", 18};
 inline constexpr FontDesc kSansSerif12{"MS Sans Serif", 12};
 inline constexpr FontDesc kSansSerif975{"MS Sans Serif", 9.75};
 
-// Adds the embedded regular faces and the bold face the screens use to the
-// font database and maps the layouts' family names onto them; makeFont adds
-// any other bold face the first time one is asked for. Idempotent; call before
-// the first screen is built.
+// Adds every embedded face to the font database and maps the layouts' family
+// names onto them. Call once at start-up, before the first widget is made:
+// adding a face later empties Qt's font cache.
 void registerEmbeddedFonts();
 
 // The embedded family that stands in for a layout's family name.

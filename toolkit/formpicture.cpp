@@ -6,63 +6,42 @@
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <list>
+#include <memory>
 
 namespace toolkit {
 
 namespace {
 
-// Pictures hidden lately leave their drawn pixels here, within a small budget,
-// so that going back to a screen just left does not decode its pictures again.
-// The oldest go first; no hidden screen holds pixels beyond the budget.
-struct RecentPicture {
-    QString asset;
-    bool stretch = false;
-    QSize size; // the drawn size of a stretched picture
-    qreal ratio = 1;
-    QPixmap pixels;
-};
+// Pictures hidden lately leave their drawn pixels here, so that going back to
+// a screen just left does not decode its pictures again. The cost of an entry
+// is its size in KiB; the least recently kept go first beyond the budget,
+// enough for the pictures of any one screen at one device pixel per pixel (the
+// largest, the video camera's two, take 0.8 MiB). Made with the first hidden
+// picture and deleted with the application, before the window system goes.
+constexpr int kRecentKiB = 1024;
+QCache<QString, QPixmap> *recent = nullptr;
 
-// Enough for the pictures of any one screen at one device pixel per pixel
-// (the largest, the video camera's two, take 0.8 MiB).
-constexpr qint64 kRecentBudget = 1024 * 1024;
-
-std::list<RecentPicture> &recentPictures()
+QCache<QString, QPixmap> &recentPictures()
 {
-    static std::list<RecentPicture> pictures;
-    return pictures;
-}
-
-qint64 bytesOf(const QPixmap &pixmap)
-{
-    return qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
-}
-
-void keepRecent(RecentPicture picture)
-{
-    std::list<RecentPicture> &pictures = recentPictures();
-    pictures.push_front(std::move(picture));
-    qint64 total = 0;
-    for (auto it = pictures.begin(); it != pictures.end();) {
-        total += bytesOf(it->pixels);
-        it = total > kRecentBudget ? pictures.erase(it) : std::next(it);
+    if (!recent) {
+        recent = new QCache<QString, QPixmap>(kRecentKiB);
+        qAddPostRoutine([] {
+            delete recent;
+            recent = nullptr;
+        });
     }
+    return *recent;
 }
 
-QPixmap takeRecent(const QString &asset, bool stretch, QSize size, qreal ratio)
+// A picture drawn at a size (empty at natural size) and device pixel ratio.
+QString recentKey(const QString &asset, QSize size, qreal ratio)
 {
-    std::list<RecentPicture> &pictures = recentPictures();
-    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
-        if (it->asset == asset && it->stretch == stretch && it->size == size && it->ratio == ratio) {
-            QPixmap pixels = std::move(it->pixels);
-            pictures.erase(it);
-            return pixels;
-        }
-    }
-    return {};
+    return QStringLiteral("%1 %2x%3 %4").arg(asset).arg(size.width()).arg(size.height()).arg(ratio);
 }
 
 // The drag feedback: the outline of the dragged picture's rectangle.
@@ -156,7 +135,10 @@ void FormPicture::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (m_drawn.isNull())
         return;
-    keepRecent({m_asset, m_stretch, m_stretch ? m_drawn.size() : QSize(), m_drawnRatio, m_drawn});
+    const qint64 bytes = qint64(m_drawn.width()) * m_drawn.height() * m_drawn.depth() / 8;
+    const int kib = int((bytes + 1023) / 1024);
+    recentPictures().insert(recentKey(m_asset, m_stretch ? m_drawn.size() : QSize(), m_drawnRatio),
+                            new QPixmap(m_drawn), kib);
     m_drawn = QPixmap();
 }
 
@@ -194,7 +176,9 @@ void FormPicture::paintPicture(QPainter &painter)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_drawn.isNull()) {
-        m_drawn = takeRecent(m_asset, m_stretch, m_stretch ? target : QSize(), ratio);
+        if (const std::unique_ptr<QPixmap> kept{
+                recentPictures().take(recentKey(m_asset, m_stretch ? target : QSize(), ratio))})
+            m_drawn = *kept;
         m_drawnRatio = ratio;
     }
     if (m_drawn.isNull() || m_drawnRatio != ratio || (m_stretch && m_drawn.size() != target)) {

@@ -1,38 +1,24 @@
-# What the build does differently with Qt 5.15 and Qt 6: only how files are
-# compiled into the program.
+# What the build does differently with Qt 5.15 and Qt 6: which of them it
+# finds and builds with.
 
-# arch_add_resources(TARGET NAME PREFIX prefix BASE dir FILES file... [OPTIONS rcc-option...])
-# Compiles FILES into every executable that links TARGET, under :PREFIX/, with
-# their paths taken relative to BASE; OPTIONS go to rcc. TARGET is a static or
-# an object library. Qt 6's qt_add_resources does this; with Qt 5 the same is
-# built from a generated .qrc file.
-function(arch_add_resources target name)
-    cmake_parse_arguments(arg "" "PREFIX;BASE" "FILES;OPTIONS" ${ARGN})
-    if(ARCH_QT EQUAL 6)
-        qt_add_resources(${target} ${name} PREFIX ${arg_PREFIX} BASE ${arg_BASE} FILES ${arg_FILES}
-                         OPTIONS ${arg_OPTIONS})
-        return()
+# Qt 6 when it is installed, Qt 5.15 otherwise; -DARCH_QT=5 or 6 chooses.
+# Qt 5.15 is the one for Windows 7/8.1 and for distributions that ship no Qt 6.
+set(ARCH_QT "" CACHE STRING "Qt major version to build with: 6, 5, or empty for Qt 6 when present")
+set(qt_components Core Gui Widgets Test)
+if(NOT ARCH_QT)
+    find_package(Qt6 6.4 QUIET COMPONENTS ${qt_components})
+    if(Qt6_FOUND)
+        set(ARCH_QT 6)
+    else()
+        set(ARCH_QT 5)
     endif()
-    get_filename_component(base ${arg_BASE} ABSOLUTE)
-    set(qrc "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"${arg_PREFIX}\">\n")
-    foreach(file IN LISTS arg_FILES)
-        get_filename_component(path ${file} ABSOLUTE)
-        file(RELATIVE_PATH alias ${base} ${path})
-        string(APPEND qrc "  <file alias=\"${alias}\">${path}</file>\n")
-    endforeach()
-    string(APPEND qrc "</qresource>\n</RCC>\n")
-    set(qrc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
-    file(CONFIGURE OUTPUT ${qrc_file} CONTENT "${qrc}")
-    qt5_add_resources(sources ${qrc_file} OPTIONS ${arg_OPTIONS})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "OBJECT_LIBRARY")
-        # An object library is linked whole already.
-        target_sources(${target} PRIVATE ${sources})
-        return()
-    endif()
-    # Object files, not a library member: the linker keeps them although no
-    # code refers to them, and their static initialiser registers the files.
-    add_library(${target}_rcc_${name} OBJECT ${sources})
-    target_link_libraries(${target}_rcc_${name} PRIVATE Qt5::Core)
-    target_sources(${target} INTERFACE $<TARGET_OBJECTS:${target}_rcc_${name}>)
-endfunction()
+endif()
+if(ARCH_QT EQUAL 6)
+    find_package(Qt6 6.4 REQUIRED COMPONENTS ${qt_components})
+elseif(ARCH_QT EQUAL 5)
+    set(QT_DEFAULT_MAJOR_VERSION 5)
+    find_package(Qt5 5.15 REQUIRED COMPONENTS ${qt_components})
+else()
+    message(FATAL_ERROR "ARCH_QT is '${ARCH_QT}': 5 or 6 (or empty)")
+endif()
+message(STATUS "Building with Qt ${Qt${ARCH_QT}Core_VERSION}")

@@ -12,14 +12,6 @@
 #include <QWidget>
 #include <QtGlobal>
 
-// QIconEngine::availableSizes is const in Qt 5 only; an engine's override
-// says `QList<QSize> availableSizes(...) TOOLKIT_ICON_SIZES_CONST override`.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-#define TOOLKIT_ICON_SIZES_CONST
-#else
-#define TOOLKIT_ICON_SIZES_CONST const
-#endif
-
 namespace toolkit {
 
 // Text for the terminal. Qt 6 encodes local 8-bit text as UTF-8 on every Unix;

@@ -93,45 +93,9 @@ Screen::Screen(ScreenLayout layout, QWidget *parent)
     buildControls();
 }
 
-Screen::Screen(ScreenLayout layout, BuildOnFirstUse)
-    : QWidget(nullptr, Qt::Window)
-    , m_layout(std::move(layout))
-{
-    buildWindow();
-}
-
 QWidget *Screen::control(const QString &name) const
 {
-    const_cast<Screen *>(this)->ensureBuilt();
     return m_controls.value(name);
-}
-
-void Screen::ensureBuilt()
-{
-    if (m_built)
-        return;
-    buildControls();
-    controlsBuilt();
-}
-
-bool Screen::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::PolishRequest:
-        // Queued for every new widget, to polish it at the next turn of the
-        // event loop: a screen that builds its controls on first use is
-        // polished only when it is shown or drawn.
-        if (!m_built)
-            return true;
-        break;
-    case QEvent::Polish:
-        // Showing, grabbing or drawing a screen polishes it first.
-        ensureBuilt();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
 }
 
 void Screen::setCloseBoxHandler(std::function<void(Screen *)> handler)
@@ -173,7 +137,6 @@ void Screen::buildWindow()
 
 void Screen::buildControls()
 {
-    m_built = true;
     std::vector<QWidget *> frames;
     std::vector<QWidget *> windowed;
     for (const ControlDesc &desc : m_layout.controls) {

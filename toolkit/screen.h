@@ -27,13 +27,6 @@ class Screen : public QWidget {
 public:
     explicit Screen(ScreenLayout layout, QWidget *parent = nullptr);
 
-    // A screen that may stay hidden long after it is created (the main menu,
-    // created at start-up) builds its controls when it is first polished
-    // (shown or drawn) or asked for a control, and connects its handlers in
-    // controlsBuilt(). Its window, title and size are set at once.
-    struct BuildOnFirstUse {};
-    Screen(ScreenLayout layout, BuildOnFirstUse);
-
     QString screenName() const { return objectName(); }
     const ScreenLayout &layout() const { return m_layout; }
 
@@ -55,10 +48,6 @@ public:
     static void setCloseBoxHandler(std::function<void(Screen *)> handler);
 
 protected:
-    // Runs once the controls of a screen built on first use exist.
-    virtual void controlsBuilt() {}
-
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -68,7 +57,6 @@ protected:
 private:
     void buildWindow();
     void buildControls();
-    void ensureBuilt();
     QWidget *createControl(const ControlDesc &desc, QWidget *parent);
     void applyTabOrder();
     void placeOnFirstShow();
@@ -77,7 +65,6 @@ private:
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstFocus = nullptr;
     bool m_shownBefore = false;
-    bool m_built = false;
 };
 
 } // namespace toolkit

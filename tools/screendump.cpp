@@ -146,7 +146,6 @@ int main(int argc, char *argv[])
         prepareSample(name);
         Screen *screen = registry.screen(name);
         screen->hide();
-        screen->ensurePolished();
         screen->grab().save(out.filePath(name + QStringLiteral(".png")));
         screens.append(screenEntry(*screen));
     }

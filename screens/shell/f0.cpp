@@ -4,8 +4,8 @@
 #include "app/sharedstate.h"
 #include "screens/common/palette.h"
 #include "screens/shell/registration.h"
-#include "toolkit/desktop.h"
 #include "toolkit/formbutton.h"
+#include "toolkit/messagebox.h"
 
 #include <QComboBox>
 #include <QLineEdit>

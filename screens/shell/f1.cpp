@@ -66,14 +66,8 @@ ScreenLayout F1::screenLayout()
     };
 }
 
-// Created at start-up and hidden at once, the main menu builds its controls
-// only when it is first shown.
 F1::F1()
-    : Screen(screenLayout(), BuildOnFirstUse{})
-{
-}
-
-void F1::controlsBuilt()
+    : Screen(screenLayout())
 {
     const struct {
         const char *name;
@@ -87,13 +81,6 @@ void F1::controlsBuilt()
     };
     for (const auto &entry : handlers)
         connect(button(QString::fromLatin1(entry.name)), &FormButton::clicked, this, entry.handler);
-}
-
-// Start-up creates the main menu first; it stays hidden and registration opens.
-void F1::formLoad()
-{
-    setVisible(false);
-    showScreen(QStringLiteral("f0"));
 }
 
 void F1::command1_Click() { navigate(this, QStringLiteral("CP")); }

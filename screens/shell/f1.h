@@ -13,11 +13,6 @@ public:
 
     static toolkit::ScreenLayout screenLayout();
 
-    void formLoad() override;
-
-protected:
-    void controlsBuilt() override;
-
 private:
     void command1_Click();
     void Command2_Click();

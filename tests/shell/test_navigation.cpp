@@ -5,7 +5,6 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "screens/shell/f1.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
@@ -24,7 +23,7 @@ private slots:
     void exitConfirms();
     void unknownTargetIsRefused();
     void mainMenuFirstFocus();
-    void mainMenuBuiltWhenFirstShown();
+    void mainMenuCreatedOnFirstNavigation();
 };
 
 namespace {
@@ -202,29 +201,20 @@ void NavigationTest::mainMenuFirstFocus()
     QCOMPARE(f1->focusWidget(), f1->control("command1"));
 }
 
-// Start-up creates the main menu hidden; it builds its controls only when it
-// is first shown, and then draws as a main menu built at once, with each of
-// its buttons connected once.
-void NavigationTest::mainMenuBuiltWhenFirstShown()
+// The main menu is created when registration first opens it, and each of its
+// buttons is connected once.
+void NavigationTest::mainMenuCreatedOnFirstNavigation()
 {
     ProgramFixture program;
     program.start();
-    QCoreApplication::processEvents();
-    toolkit::Screen *f1 = ScreenRegistry::instance().existing(QStringLiteral("f1"));
-    QVERIFY(f1);
-    QVERIFY(f1->findChildren<QWidget *>().isEmpty());
-
+    QVERIFY(!ScreenRegistry::instance().existing(QStringLiteral("f1")));
     toolkit::Screen *f0 = program.screen(QStringLiteral("f0"));
     f0->textBox(QStringLiteral("Text1"))->setText(QStringLiteral("Иванов Иван"));
     f0->combo(QStringLiteral("Combo1"))->setEditText(QStringLiteral("7"));
     f0->combo(QStringLiteral("Combo2"))->setEditText(QStringLiteral("а"));
     QVERIFY(clickControl(QStringLiteral("f0"), QStringLiteral("command1")));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    QCOMPARE(f1->focusWidget(), f1->control("command1"));
-
-    toolkit::Screen builtAtOnce(F1::screenLayout());
-    QCOMPARE(f1->grab().toImage(), builtAtOnce.grab().toImage());
-
+    QCOMPARE(ScreenRegistry::instance().creations(QStringLiteral("f1")), 1);
     QVERIFY(clickControl(QStringLiteral("f1"), QStringLiteral("C1")));
     QCOMPARE(program.desktop.boxes.size(), 1);
 }

@@ -30,8 +30,7 @@ void RegistrationTest::startShowsRegistrationOnly()
     ProgramFixture program;
     program.start();
     QCOMPARE(visibleScreens(), QStringList{"f0"});
-    QVERIFY(ScreenRegistry::instance().existing("f1"));
-    QCOMPARE(ScreenRegistry::instance().created(), 2);
+    QCOMPARE(ScreenRegistry::instance().created(), 1);
     QCOMPARE(shared().PupilName, QString());
     toolkit::Screen *f0 = program.screen("f0");
     QCOMPARE(f0->windowTitle(), QString("Регистрация"));

@@ -3,8 +3,8 @@
 #include "support/testsupport.h"
 
 #include "toolkit/colorref.h"
-#include "toolkit/desktop.h"
 #include "toolkit/fonts.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/desktop.h"
+#include "toolkit/messagebox.h"
 
 #include <QList>
 #include <QPoint>

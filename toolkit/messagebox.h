@@ -21,8 +21,9 @@ enum MessageBoxResult : int {
 };
 
 // The two operations that reach outside the screens: the modal message box and
-// the end of the program. Tests install their own so that nothing blocks on a
-// dialog and nothing ends the test runner.
+// the end of the program, behind one class that stands for the desktop the
+// program runs on. Tests install their own so that nothing blocks on a dialog
+// and nothing ends the test runner.
 class Desktop {
 public:
     virtual ~Desktop() = default;

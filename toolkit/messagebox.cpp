@@ -1,4 +1,4 @@
-#include "toolkit/desktop.h"
+#include "toolkit/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>
