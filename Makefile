@@ -1,5 +1,6 @@
-# make run    installs what is missing, builds, starts the program
-# make test   the same set-up, then the whole test suite three times: in build/
+# make run    installs what building and running need (compiler, CMake, Qt) if
+#             missing, builds the program, starts it
+# make test   installs the test tools too, then runs the whole suite three times: in build/
 #             with Qt 6, in build-asan/ with AddressSanitizer and
 #             UndefinedBehaviorSanitizer, and in build-qt5/ with Qt 5.15
 # make bench  the benchmarks (figures only; nothing passes or fails)
@@ -17,24 +18,31 @@ JOBS       ?= 2
 BUILD_TYPE ?= RelWithDebInfo
 SOAK_ACTIONS ?= 100000
 
-# Debian 12 packages the build, the tests and the tools need: the end-to-end
-# tests run the program in Xvfb, drive it with xdotool, read the screen with
-# ImageMagick's import and watch it with strace; each brings its own session bus
-# (dbus-daemon). dbus-x11 and at-spi2-core are there as on any desktop, so the
-# suite shows it passes with them present (they must not change the result).
-# The same suite runs with Qt 5.15; the packaging test makes the packages with
-# dpkg-dev and rpm and checks them with lintian and rpmlint; the report test
-# opens the teacher's report in chromium; the accessibility test reads the
-# program over its own session and accessibility buses with pyatspi.
-PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev \
-            libqt6svg6 qtbase5-dev qtbase5-dev-tools libqt5svg5 \
+# Debian 12 packages. make run installs only RUN_PACKAGES: the compiler, CMake
+# and Qt, what building and running the program needs.
+RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+
+# What the tests, the benchmarks, the gallery and the packages need besides:
+# make test (and bench, gallery, package) installs these too. A package a test
+# needs goes on a line of its own here:  TEST_PACKAGES += pkg   # what it is for
+# The end-to-end tests run the program in Xvfb, drive it with xdotool, read the
+# screen with ImageMagick's import and watch it with strace; each brings its
+# own session bus (dbus-daemon). dbus-x11 and at-spi2-core are there as on any
+# desktop, so the suite shows it passes with them present (they must not change
+# the result). The same suite runs with Qt 5.15; the packaging test makes the
+# packages with dpkg-dev and rpm and checks them with lintian and rpmlint; the
+# report test opens the teacher's report in chromium; the accessibility test
+# reads the program over its own session and accessibility buses with pyatspi.
+TEST_PACKAGES := qtbase5-dev qtbase5-dev-tools \
             xvfb xdotool x11-utils xauth strace imagemagick python3 \
             fonts-dejavu-core desktop-file-utils appstream dpkg-dev jq \
             rpm rpmlint lintian chromium dbus dbus-daemon dbus-x11 at-spi2-core \
             python3-pyatspi
-PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
-PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
-PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
+TEST_PACKAGES += libqt6svg6 libqt5svg5   # Qt's SVG plugins, as a desktop has them
+TEST_PACKAGES += valgrind                # make bench counts instructions with callgrind
+TEST_PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
+TEST_PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
+TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -44,10 +52,10 @@ SANITIZER_ENV := \
     ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan test-qt5 build build-asan build-qt5 deps clean screens bench soak \
-        package package-qt5 gallery
+.PHONY: run test test-asan test-qt5 build build-program build-asan build-qt5 deps test-deps \
+        print-packages clean screens bench soak package package-qt5 gallery
 
-run: build
+run: build-program
 	./$(BUILD)/computer-architecture
 
 test: build
@@ -61,21 +69,27 @@ test-asan: build-asan
 test-qt5: build-qt5
 	cd $(QT5_BUILD) && ctest --output-on-failure -j$(JOBS)
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON
+# The program alone, without its tests (they need Python to be configured).
+build-program: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j$(JOBS) --target computer-architecture
+
+build: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-build-asan: deps
+build-asan: test-deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_SANITIZE=ON -DARCH_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
-build-qt5: deps
+build-qt5: test-deps
 	cmake -S . -B $(QT5_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_QT=5
 	cmake --build $(QT5_BUILD) -j$(JOBS)
 
-deps:
+# install-missing LIST: installs the packages of LIST that are not installed yet.
+define install-missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -83,6 +97,18 @@ deps:
 	    $(SUDO) apt-get update && \
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(RUN_PACKAGES))
+
+test-deps:
+	$(call install-missing,$(RUN_PACKAGES) $(TEST_PACKAGES))
+
+# What make run and make test install, one list each.
+print-packages:
+	@echo "make run installs:  $(strip $(RUN_PACKAGES))"
+	@echo "make test installs: $(strip $(RUN_PACKAGES) $(TEST_PACKAGES))"
 
 # Every screen as a PNG plus screens.json, for review.
 screens: build

@@ -2,25 +2,60 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-
-#if defined(Q_OS_LINUX)
 #include <QFile>
+
+#include <cstdio>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_CALLGRIND 1
 #endif
 
 namespace bench {
 
-long peakMemoryKiB()
+Memory residentMemory()
 {
-#if defined(Q_OS_LINUX)
+    Memory memory;
     // Files under /proc report no size, so read to the end rather than by lines.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return memory;
+    long resident = -1;
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2)
+            continue;
+        if (fields[0] == "Rss:")
+            resident = fields[1].toLong();
+        else if (fields[0] == "Anonymous:")
+            memory.anonymousKiB = fields[1].toLong();
+    }
+    if (resident >= 0 && memory.anonymousKiB >= 0)
+        memory.fileKiB = resident - memory.anonymousKiB;
+    return memory;
+}
+
+void printMemory(const char *program)
+{
+    const Memory memory = residentMemory();
+    std::printf("%s: resident memory: anonymous %ld KiB, file-backed %ld KiB\n", program,
+                memory.anonymousKiB, memory.fileKiB);
+}
+
+void startCounting()
+{
+#ifdef BENCH_CALLGRIND
+    CALLGRIND_ZERO_STATS;
 #endif
-    return -1;
+}
+
+void countUntilHere(const QString &label)
+{
+#ifdef BENCH_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT(label.toUtf8().constData());
+#else
+    Q_UNUSED(label);
+#endif
 }
 
 PaintWatch::PaintWatch(QWidget *widget)

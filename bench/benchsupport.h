@@ -8,9 +8,24 @@
 // Figures shared by the benchmark programs.
 namespace bench {
 
-// Peak resident memory of this process in KiB (VmHWM), or -1 where the system
-// does not tell.
-long peakMemoryKiB();
+// Resident memory of this process in KiB, anonymous (heap, stacks, window
+// images) and file-backed (code and data of the program and its libraries)
+// apart, from /proc/self/smaps_rollup; -1 where the system does not tell.
+struct Memory {
+    long anonymousKiB = -1;
+    long fileKiB = -1;
+};
+Memory residentMemory();
+
+// Prints the memory figures on one line in the form run-benchmarks.sh reads.
+void printMemory(const char *program);
+
+// Instruction counting under callgrind (valgrind --tool=callgrind); outside
+// valgrind both do nothing. startCounting() sets the count to zero;
+// countUntilHere() writes the instructions since then to a profile named by
+// label, and counts on from zero.
+void startCounting();
+void countUntilHere(const QString &label);
 
 // Milliseconds with a fraction.
 inline double milliseconds(const QElapsedTimer &timer)

@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    bench::countUntilHere(QStringLiteral("before main"));
     QElapsedTimer timer;
     timer.start();
     QApplication app(argc, argv);
@@ -21,8 +22,8 @@ int main(int argc, char *argv[])
     bench::PaintWatch watch(&window);
     window.show();
     watch.waitForPaint();
-    const double shown = bench::milliseconds(timer);
-    std::printf("floor: window drawn after %.2f ms; peak memory %ld KiB\n", shown,
-                bench::peakMemoryKiB());
+    bench::countUntilHere(QStringLiteral("drawn"));
+    std::printf("floor: window drawn after %.2f ms\n", bench::milliseconds(timer));
+    bench::printMemory("floor");
     return 0;
 }

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Runs the floor (the least Qt Widgets program) and the program's start-up side
-# by side several times on the offscreen platform, then the screens benchmark
-# a few times, and prints one table: floor beside program, medians, ratios to
-# the floor measured in the same run, and the target of every figure.
+# Prints one table of what a pupil feels, the program beside the floor (the
+# least Qt Widgets program) and each figure's target; nothing passes or fails.
 #
-# usage: bench/run-benchmarks.sh [BUILD_DIR] [RUNS] [SCREEN_RUNS]   (defaults: build, 9, 3)
-# With INSTRUCTIONS=1 (and valgrind installed) it also counts the instructions
-# of one start-up and one floor run: unlike times, counts do not change with
-# the machine's load.
+# Times are given as instructions counted by callgrind, which come out the same
+# on a busy machine and a quiet one: the start-up until registration is drawn
+# and the whole process, floor beside program; every screen's first and later
+# showing, on the offscreen platform and on xcb (the platform of a Linux
+# desktop) under Xvfb. Memory is read without valgrind, from
+# /proc/self/smaps_rollup, anonymous and file-backed apart, once every screen
+# has been shown (the median of three runs).
+#
+# usage: bench/run-benchmarks.sh [BUILD_DIR]      (default: build)
+# Needs valgrind, and xvfb-run for the xcb figures (make test installs both).
 set -euo pipefail
 
 build=${1:-build}
-runs=${2:-9}
-screen_runs=${3:-3}
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Qt seeds its hashes afresh in every run; a fixed seed makes the counts repeat.
+export QT_HASH_SEED=0
+# What runs on this machine's own desktop must not change the figures.
+unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 
 for program in bench-floor bench-startup bench-screens; do
     if [ ! -x "$build/$program" ]; then
@@ -22,99 +28,109 @@ for program in bench-floor bench-startup bench-screens; do
         exit 1
     fi
 done
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-# In-process time until the window is drawn, and the peak memory, from one line.
-drawn() { sed -n 's/.* after \([0-9.]*\) ms.*/\1/p'; }
-peak() { sed -n 's/.*peak memory \([0-9]*\) KiB.*/\1/p'; }
-# Whole-process wall time in ms, loading of the libraries included.
-wall() {
-    local start end
-    start=$(date +%s%N)
-    "$@" > "$tmp/out" 2> /dev/null
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000 )) | awk '{ printf "%.2f\n", $1 / 1000 }'
-}
+for tool in valgrind xvfb-run; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "$tool is missing (make test installs it)" >&2
+        exit 1
+    fi
+done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# One run of each first, so that both start from a warm disk cache.
-"$build/bench-floor" > /dev/null 2>&1
-"$build/bench-startup" > /dev/null 2>&1
-
-# Floor and start-up alternate, so that both see the same load.
-for i in $(seq "$runs"); do
-    wall "$build/bench-floor" >> "$tmp/floor.wall"
-    drawn < "$tmp/out" >> "$tmp/floor.drawn"
-    peak < "$tmp/out" >> "$tmp/floor.peak"
-    wall "$build/bench-startup" >> "$tmp/startup.wall"
-    drawn < "$tmp/out" >> "$tmp/startup.drawn"
-    peak < "$tmp/out" >> "$tmp/startup.peak"
-    sed -n 's/.*(\(.*\)).*/\1/p' "$tmp/out" > "$tmp/startup.parts.$i"
-done
-
-# Every screen's first and later showing, drawn completely; per screen the
-# median over the runs.
-for i in $(seq "$screen_runs"); do
-    "$build/bench-screens" 2> /dev/null > "$tmp/screens.$i"
-    peak < "$tmp/screens.$i" >> "$tmp/screens.peak"
-done
-awk '/ ms / && NF == 9 { print $1, $4, $8 }' "$tmp"/screens.* > "$tmp/showings"
-: > "$tmp/screen.medians"
-for name in $(awk '{ print $1 }' "$tmp/showings" | awk '!seen[$0]++'); do
-    first=$(awk -v n="$name" '$1 == n { print $2 }' "$tmp/showings" | median)
-    later=$(awk -v n="$name" '$1 == n { print $3 }' "$tmp/showings" | median)
-    echo "$name $first $later" >> "$tmp/screen.medians"
-done
-slowest_first=$(sort -k2 -g "$tmp/screen.medians" | tail -1)
-slowest_later=$(sort -k3 -g "$tmp/screen.medians" | tail -1)
-
-floor_drawn=$(median < "$tmp/floor.drawn")
-startup_drawn=$(median < "$tmp/startup.drawn")
-floor_wall=$(median < "$tmp/floor.wall")
-startup_wall=$(median < "$tmp/startup.wall")
-floor_peak=$(median < "$tmp/floor.peak")
-startup_peak=$(median < "$tmp/startup.peak")
-screens_peak=$(median < "$tmp/screens.peak")
+# count NAME [LAUNCHER...] -- PROGRAM: runs the program under callgrind (started
+# by the launcher, if any) and writes $tmp/NAME.counts, one line per profile the
+# program wrote: its instructions, then its label ("Program termination" for
+# the part after the last one).
+count() {
+    local name=$1 launcher=()
+    shift
+    while [ "$1" != -- ]; do launcher+=("$1"); shift; done
+    shift
+    mkdir "$tmp/$name"
+    "${launcher[@]}" valgrind --tool=callgrind --callgrind-out-file="$tmp/$name/profile" "$@" \
+        > "$tmp/$name.out" 2> "$tmp/$name.err" || {
+        cat "$tmp/$name.err" >&2
+        exit 1
+    }
+    for profile in "$tmp/$name"/profile*; do
+        awk '/^desc: Trigger: / { sub(/^desc: Trigger: (Client Request: )?/, ""); label = $0 }
+             /^(summary|totals): / { total = $2 }
+             END { print total, label }' "$profile"
+    done > "$tmp/$name.counts"
+}
+# instructions NAME LABEL: the count of one profile; whole NAME: of all of them.
+instructions() { awk -v l="$2" '{ c = $1; $1 = ""; if (substr($0, 2) == l) print c }' "$tmp/$1.counts"; }
+whole() { awk '{ s += $1 } END { print s }' "$tmp/$1.counts"; }
+# slowest NAME first|later: "instructions screen" of the costliest showing.
+slowest() {
+    awk -v k="$2" '$2 == k { print $1, $3 }' "$tmp/$1.counts" | sort -g | tail -1
+}
+mega() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f ×", a / b }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { printf "floor + %.1f MiB", (a - b) / 1024 }'; }
 
-echo "Medians of $runs start-up runs and $screen_runs screen runs (offscreen platform):"
-echo
-printf '| %-45s | %-9s | %-9s | %-22s | %-18s |\n' figure floor program "ratio to the floor" target
-printf '|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..47})" "-----------" "-----------" \
-    "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..20})"
-printf '| %-45s | %6.2f ms | %6.2f ms | %-22s | %-18s |\n' \
-    "start-up, whole process until drawn (wall)" "$floor_wall" "$startup_wall" \
-    "$(ratio "$startup_wall" "$floor_wall") ×" "≤ 1.15 ×"
-printf '| %-45s | %6.2f ms | %6.2f ms | %-22s | %-18s |\n' \
-    "from main() until registration is drawn" "$floor_drawn" "$startup_drawn" \
-    "$(ratio "$startup_drawn" "$floor_drawn") ×" "≤ 1.30 ×"
-printf '| %-45s | %-9s | %6.2f ms | %-22s | %-18s |\n' \
-    "slowest first showing, drawn ($(echo "$slowest_first" | cut -d' ' -f1))" "–" \
-    "$(echo "$slowest_first" | cut -d' ' -f2)" "–" "≤ 5 ms"
-printf '| %-45s | %-9s | %6.2f ms | %-22s | %-18s |\n' \
-    "slowest later showing, drawn ($(echo "$slowest_later" | cut -d' ' -f1))" "–" \
-    "$(echo "$slowest_later" | cut -d' ' -f3)" "–" "≤ 1 ms"
-printf '| %-45s | %-9s | %-9s | %-22s | %-18s |\n' "peak memory at start-up" \
-    "$(mib "$floor_peak")" "$(mib "$startup_peak")" "$(above "$startup_peak" "$floor_peak")" "≤ floor + 3 MiB"
-printf '| %-45s | %-9s | %-9s | %-22s | %-18s |\n' "peak memory with all 47 screens alive" \
-    "$(mib "$floor_peak")" "$(mib "$screens_peak")" "$(above "$screens_peak" "$floor_peak")" "≤ floor + 12 MiB"
-echo
-echo "Start-up parts of the last run: $(cat "$tmp/startup.parts.$runs")"
-awk '$2 > 5 { s = s " " $1 " " $2 } END { print "First showings over 5 ms:" (s ? s : " none") }' "$tmp/screen.medians"
-awk '$3 > 1 { s = s " " $1 " " $3 } END { print "Later showings over 1 ms:" (s ? s : " none") }' "$tmp/screen.medians"
+echo "Counting instructions (callgrind): start-up, then every screen offscreen and on xcb..." >&2
+count floor -- "$build/bench-floor"
+count startup -- "$build/bench-startup"
+count screens -- "$build/bench-screens"
+QT_QPA_PLATFORM=xcb count screens-xcb xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    -- "$build/bench-screens"
 
-if [ "${INSTRUCTIONS:-0}" = 1 ] && command -v valgrind > /dev/null; then
-    count() {
-        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 > /dev/null |
-            sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
-    }
-    floor_ir=$(count "$build/bench-floor")
-    startup_ir=$(count "$build/bench-startup")
-    echo
-    printf 'Instructions, whole process: floor %d, start-up %d (%s ×)\n' "$floor_ir" "$startup_ir" \
-        "$(ratio "$startup_ir" "$floor_ir")"
-fi
+echo "Reading memory (three runs each)..." >&2
+memory() { sed -n "s/.*anonymous \([0-9]*\) KiB, file-backed \([0-9]*\) KiB.*/\1 \2/p"; }
+for i in 1 2 3; do
+    "$build/bench-floor" 2> /dev/null | memory >> "$tmp/floor.memory"
+    "$build/bench-screens" 2> /dev/null | memory >> "$tmp/screens.memory"
+done
+alive=$(sed -n 's/^screens alive: \([0-9]*\).*/\1/p' "$tmp/screens.out")
+anon() { awk '{ print $1 }' "$tmp/$1.memory" | median; }
+file() { awk '{ print $2 }' "$tmp/$1.memory" | median; }
+total() { awk '{ print $1 + $2 }' "$tmp/$1.memory" | median; }
+
+# row CELL...: one row of the table, each cell padded to its column's width in
+# characters (×, ≤ and – are one character, though more than one byte).
+row() {
+    local LC_ALL=C.UTF-8 widths=(52 9 9 17 16) line="|" cell i
+    for i in "${!widths[@]}"; do
+        cell=${@:i+1:1}
+        line+=" $cell$(printf '%*s' $(( widths[i] - ${#cell} )) '') |"
+    done
+    echo "$line"
+}
+showing() { # showing NAME first|later PLATFORM TARGET
+    local worst
+    worst=$(slowest "$1" "$2")
+    row "slowest $2 showing, $3 (${worst#* })" "–" "$(mega "${worst%% *}")" "–" "$4"
+}
+
+echo
+echo "Instructions counted by callgrind; memory resident with all $alive screens alive:"
+echo
+row figure floor program "against the floor" target
+printf '|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..54})" "-----------" "-----------" \
+    "-------------------" "------------------"
+floor_drawn=$(instructions floor drawn)
+startup_drawn=$(instructions startup drawn)
+row "start-up, from main() until registration is drawn" "$(mega "$floor_drawn")" \
+    "$(mega "$startup_drawn")" "$(ratio "$startup_drawn" "$floor_drawn")" "≤ 1.30 ×"
+row "start-up, whole process" "$(mega "$(whole floor)")" "$(mega "$(whole startup)")" \
+    "$(ratio "$(whole startup)" "$(whole floor)")" "≤ 1.25 ×"
+showing screens first offscreen "≤ 50 M"
+showing screens later offscreen "≤ 15 M"
+showing screens-xcb first "xcb under Xvfb" "≤ 50 M"
+showing screens-xcb later "xcb under Xvfb" "≤ 15 M"
+row "memory, anonymous" "$(mib "$(anon floor)")" "$(mib "$(anon screens)")" \
+    "$(above "$(anon screens)" "$(anon floor)")" "–"
+row "memory, file-backed" "$(mib "$(file floor)")" "$(mib "$(file screens)")" \
+    "$(above "$(file screens)" "$(file floor)")" "–"
+row "memory, resident in all" "$(mib "$(total floor)")" "$(mib "$(total screens)")" \
+    "$(above "$(total screens)" "$(total floor)")" "≤ floor + 16 MiB"
+echo
+for platform in screens screens-xcb; do
+    awk -v p="$platform" '$2 == "first" && $1 > 50e6 { s = s " " $3 } $2 == "later" && $1 > 15e6 { t = t " " $3 }
+        END { print p ": first showings over 50 M:" (s ? s : " none") "; later showings over 15 M:" (t ? t : " none") }' \
+        "$tmp/$platform.counts"
+done

@@ -1,15 +1,16 @@
 // Opens every screen through the registry with the navigation step, as a pupil
-// does: the time of each screen's first showing (its creation included) and of
-// a later showing, each until the screen has been drawn, then the peak memory
-// with every screen alive. Screen names given as arguments limit it to those
-// screens (to profile one: valgrind --tool=callgrind bench-screens test1).
+// does: each screen's first showing (its creation included) and a later
+// showing, each until the screen has been drawn, then the resident memory with
+// every screen alive. Under callgrind every showing's instructions go to a
+// profile of its own, labelled "first NAME" or "later NAME". Screen names given
+// as arguments limit it to those screens.
 
 #include "benchsupport.h"
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/program/startup.h"
+#include "program/startup.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
@@ -34,9 +35,10 @@ QWidget *visibleScreen()
     return nullptr;
 }
 
-Showing showTimed(const QString &name)
+Showing showTimed(const QString &name, const QString &label)
 {
     QWidget *from = visibleScreen();
+    bench::startCounting();
     QElapsedTimer timer;
     timer.start();
     navigate(from, name);
@@ -46,6 +48,7 @@ Showing showTimed(const QString &name)
     bench::PaintWatch watch(screen);
     watch.waitForPaint();
     result.drawn = bench::milliseconds(timer);
+    bench::countUntilHere(label + QLatin1Char(' ') + name);
     return result;
 }
 
@@ -69,10 +72,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "screens: no screen is named %s\n", qPrintable(name));
             return 1;
         }
-        const Showing first = showTimed(name);
+        const Showing first = showTimed(name, QStringLiteral("first"));
         navigate(ScreenRegistry::instance().existing(name), QStringLiteral("f1"));
         QCoreApplication::processEvents();
-        const Showing later = showTimed(name);
+        const Showing later = showTimed(name, QStringLiteral("later"));
         navigate(ScreenRegistry::instance().existing(name), QStringLiteral("f1"));
         QCoreApplication::processEvents();
         std::printf("%s %9.3f ms %9.3f ms %9.3f ms %9.3f ms\n", qPrintable(name.leftJustified(10)), first.shown,
@@ -80,8 +83,8 @@ int main(int argc, char *argv[])
         worstFirst = std::max(worstFirst, first.drawn);
         worstLater = std::max(worstLater, later.drawn);
     }
-    std::printf("screens alive: %d; slowest first showing %.3f ms, slowest later showing "
-                "%.3f ms; peak memory %ld KiB\n",
-                ScreenRegistry::instance().created(), worstFirst, worstLater, bench::peakMemoryKiB());
+    std::printf("screens alive: %d; slowest first showing %.3f ms, slowest later showing %.3f ms\n",
+                ScreenRegistry::instance().created(), worstFirst, worstLater);
+    bench::printMemory("screens");
     return 0;
 }

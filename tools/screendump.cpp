@@ -8,7 +8,7 @@
 #include "toolsupport.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/program/startup.h"
+#include "program/startup.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"

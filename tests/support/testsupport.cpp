@@ -2,7 +2,7 @@
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
-#include "app/program/startup.h"
+#include "program/startup.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 

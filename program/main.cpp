@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/journalsession.h"
-#include "app/program/startup.h"
+#include "program/startup.h"
 #include "app/report.h"
 #include "toolkit/qtcompat.h"
 

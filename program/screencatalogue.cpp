@@ -1,4 +1,4 @@
-#include "app/program/screencatalogue.h"
+#include "program/screencatalogue.h"
 
 #include "app/screenregistry.h"
 #include "screens/content/contentscreens.h"

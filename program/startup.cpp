@@ -1,7 +1,7 @@
-#include "app/program/startup.h"
+#include "program/startup.h"
 
 #include "app/navigation.h"
-#include "app/program/screencatalogue.h"
+#include "program/screencatalogue.h"
 #include "app/screenregistry.h"
 #include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
