@@ -96,7 +96,7 @@ windows: build-windows
 # Never builds Qt: without it the suite is skipped, in one line.
 test-windows:
 	@if [ -f $(QT_WIN_PREFIX)/.built ]; then \
-	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L windows; \
+	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'widgets|windows'; \
 	else \
 	    echo "Windows suite skipped: no Qt for Windows in $(QT_WIN_PREFIX); 'make windows' builds it (once, about 40 minutes)"; \
 	fi

@@ -37,7 +37,8 @@ SetCompressor /SOLID lzma
 !define SETTINGS_KEY "Software\computer-architecture"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\computer-architecture"
 
-Name "${PRODUCT}"
+; In quotes, as Russian names a program inside a sentence ("Программа установит «…»").
+Name "«${PRODUCT}»"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 RequestExecutionLevel admin
@@ -99,6 +100,7 @@ Function JournalPage
     Pop $0
     ${NSD_CreateText} 0 66u 100% 12u "$Journal"
     Pop $JournalField
+    ${NSD_SetFocus} $JournalField
     nsDialogs::Show
 FunctionEnd
 

@@ -89,7 +89,8 @@ cd "$build"
 if [ ! -f "$build/.configured" ]; then
     # The tablet header wintab.h is not in Debian's source: without
     # -no-feature-tabletevent the windows platform plugin does not compile.
-    "$src/configure" -xplatform win32-g++ -device-option CROSS_COMPILE=$CROSS \
+    # MAKEFLAGS: configure builds qmake with make, one file at a time otherwise.
+    MAKEFLAGS=-j"$JOBS" "$src/configure" -xplatform win32-g++ -device-option CROSS_COMPILE=$CROSS \
         -prefix "$QT_WIN_PREFIX" -release -opensource -confirm-license \
         -nomake examples -nomake tests -no-opengl \
         -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre \
