@@ -17,8 +17,10 @@
 #include <chrono>
 #include <string>
 #include <thread>
+// Without min and max macros, which would break std::min.
+#ifndef NOMINMAX
 #define NOMINMAX
-#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #endif
 
