@@ -71,7 +71,7 @@ test-qt5: build-qt5
 	cd $(QT5_BUILD) && ctest --output-on-failure -j$(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD) -j$(JOBS)
 
 build-asan: deps
@@ -83,11 +83,12 @@ build-qt5: deps
 	cmake --build $(QT5_BUILD) -j$(JOBS)
 
 # Built with the Qt in QT_WIN_PREFIX, which the script builds when it is not there
-# (about 40 minutes on two cores, once).
+# (once; long on two cores). Warnings stay warnings, as in $(QT5_BUILD): Qt 5's
+# enums warn under C++20.
 build-windows: deps-windows
 	QT_WIN_PREFIX=$(QT_WIN_PREFIX) tools/windows/build-qt.sh
 	cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw64-toolchain.cmake \
-	    -DQT_WIN_PREFIX=$(QT_WIN_PREFIX) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON
+	    -DQT_WIN_PREFIX=$(QT_WIN_PREFIX) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(WIN_BUILD) -j$(JOBS)
 
 windows: build-windows

@@ -11,12 +11,10 @@ set -u
 
 prefix=${WINEPREFIX:-$HOME/.cache/computer-architecture/wine}
 qt=${QT_WIN_PREFIX:-$HOME/.cache/computer-architecture/qt5-mingw64}
-keep_server=""
 while [ $# -gt 0 ]; do
     case $1 in
         --prefix) prefix=$2; shift 2 ;;
         --qt) qt=$2; shift 2 ;;
-        --keep-server) keep_server=yes; shift ;;
         *) break ;;
     esac
 done
@@ -45,9 +43,7 @@ program=$1
 shift
 wine "$program" "$@"
 status=$?
-if [ -z "$keep_server" ]; then
-    # Other programs of this prefix may still be running (tests run side by
-    # side): wait for them rather than stop them.
-    wineserver --wait
-fi
+# Other programs of this prefix may still be running (tests run side by side):
+# wait for them rather than stop them.
+wineserver --wait
 exit $status
