@@ -53,7 +53,6 @@ Showing showTimed(const QString &name)
 
 int main(int argc, char *argv[])
 {
-    prepareProcess();
     QApplication app(argc, argv);
     prepareApplication(app);
     startProgram();

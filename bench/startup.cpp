@@ -16,7 +16,6 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer timer;
     timer.start();
-    prepareProcess();
     QApplication app(argc, argv);
     const double created = bench::milliseconds(timer);
     prepareApplication(app);

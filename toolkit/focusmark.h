@@ -20,10 +20,7 @@ bool keyboardNavigationUsed();
 
 // A style that draws the program's focus mark wherever the base style would
 // draw its focus frame (check boxes, option buttons), on the control that has
-// the focus, once the keyboard has moved it. Texts of labels, check boxes and
-// option buttons it draws as the base style does, from layouts it keeps; the
-// marks of check boxes and option buttons and the lines of frames, from
-// drawings of the base style it keeps.
+// the focus, once the keyboard has moved it.
 class FocusMarkStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -31,11 +28,6 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget = nullptr) const override;
-    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
-                      bool enabled, const QString &text,
-                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
 
 } // namespace toolkit

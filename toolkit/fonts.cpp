@@ -1,7 +1,5 @@
 #include "toolkit/fonts.h"
 
-#include "toolkit/librarypages.h"
-#include "toolkit/textcache.h"
 #include "toolkit/zoom.h"
 
 #include <QFontDatabase>
@@ -10,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
-#include <utility>
 
 namespace toolkit {
 
@@ -68,30 +64,6 @@ void registerEmbeddedFonts()
     registerBoldFace("Comic Sans MS");
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
-}
-
-void releaseFontPages()
-{
-    static std::optional<quint64> laidOutAtLastRelease;
-    if (laidOutAtLastRelease == textsLaidOut())
-        return;
-    laidOutAtLastRelease = textsLaidOut();
-    // The span of the program that holds all the faces, whether added yet or
-    // not: reading one face's bytes maps a run of pages around them, which
-    // may reach into its neighbours.
-    static const std::pair<const uchar *, qsizetype> span = [] {
-        const uchar *first = nullptr;
-        const uchar *last = nullptr;
-        for (const char *path : {kComicRegular, kComicBold, kSansRegular, kSansBold}) {
-            const QResource resource(QString::fromLatin1(path));
-            if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-                continue;
-            first = first ? std::min(first, resource.data()) : resource.data();
-            last = std::max(last, resource.data() + resource.size());
-        }
-        return std::pair<const uchar *, qsizetype>(first, first ? qsizetype(last - first) : 0);
-    }();
-    releaseReadOnlyPages(span.first, span.second);
 }
 
 QString embeddedFamily(const char *layoutFamily)

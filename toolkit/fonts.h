@@ -25,14 +25,6 @@ inline constexpr FontDesc kSansSerif975{"MS Sans Serif", 9.75};
 // the first screen is built.
 void registerEmbeddedFonts();
 
-// Gives back the memory pages of the embedded faces, which are read in place
-// from the program: once a screen's texts are drawn their glyphs are kept by
-// the font engine, and the bytes come back from the program file when a new
-// glyph or text needs them. Only where a text has been laid out since the last
-// call (laying a text out reads the faces): giving pages back that nothing has
-// read again costs the kernel a tenth of a millisecond for nothing.
-void releaseFontPages();
-
 // The embedded family that stands in for a layout's family name.
 QString embeddedFamily(const char *layoutFamily);
 

@@ -1,7 +1,6 @@
 #include "toolkit/formbutton.h"
 
 #include "toolkit/focusmark.h"
-#include "toolkit/textcache.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -40,7 +39,7 @@ void FormButton::paintEvent(QPaintEvent *)
         textRect.translate(1, 1);
     painter.setPen(isEnabled() ? QColor(Qt::black) : pal.color(QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
-    drawLaidOutText(painter, textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 
     if (hasFocus() && keyboardNavigationUsed())
         drawFocusMark(painter, rect().adjusted(3, 3, -3, -3));

@@ -3,7 +3,6 @@
 #include "toolkit/focusmark.h"
 #include "toolkit/pictures.h"
 #include "toolkit/qtcompat.h"
-#include "toolkit/storedpictures.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
@@ -191,8 +190,7 @@ void FormPicture::paintPicture(QPainter &painter)
     if (m_asset.isEmpty())
         return;
     // Decoded once per showing, at the density the picture is drawn at; a
-    // stretched picture keeps only its scaled copy, which the build may have
-    // stored already.
+    // stretched picture keeps only its scaled copy.
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_drawn.isNull()) {
@@ -201,7 +199,7 @@ void FormPicture::paintPicture(QPainter &painter)
     }
     if (m_drawn.isNull() || m_drawnRatio != ratio || (m_stretch && m_drawn.size() != target)) {
         m_drawnRatio = ratio;
-        m_drawn = m_stretch ? stretchedPicture(m_asset, ratio, target) : loadPicture(m_asset, ratio);
+        m_drawn = m_stretch ? stretchPicture(m_asset, ratio, target) : loadPicture(m_asset, ratio);
     }
     if (m_drawn.isNull())
         return;

@@ -14,21 +14,13 @@ QPixmap loadPicture(const QString &asset, qreal ratio);
 
 QString pictureResourcePath(const QString &asset);
 
-// The picture of one resource file (a path from pictureResourcePath), exactly
-// as the image reader would give it; colour JPEGs are decoded by libjpeg
-// directly, without the image plugins.
+// The picture of one resource file (a path from pictureResourcePath), decoded
+// by the image reader of the format its suffix names.
 QImage readPicture(const QString &path);
 
 // The picture of a resource file stretched to `target` device pixels, as a
 // stretched picture control draws it: loadPicture's picture, smoothly scaled,
 // marked with `ratio`. Null when the file holds no picture.
 QPixmap stretchPicture(const QString &asset, qreal ratio, QSize target);
-
-// Gives back to the system the memory pages of the program's own read-only
-// picture resources that reading [data, data + size) brought in: the whole
-// pages of the pictures' span that holds it (or of that range alone). They
-// are read again from the program file when next needed, unchanged. Does
-// nothing where the system offers no such thing.
-void releaseReadPages(const void *data, qsizetype size);
 
 } // namespace toolkit

@@ -388,15 +388,13 @@ bool Screen::eventFilter(QObject *watched, QEvent *event)
 
 // A hidden screen keeps its controls but not its pixels: the window's image
 // is dropped and painted afresh at the next showing, so 47 screens alive cost
-// only their widgets, and the faces' pages its texts read are given back.
+// only their widgets.
 void Screen::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         if (QBackingStore *store = backingStore())
             store->resize(QSize(1, 1));
-        releaseFontPages();
-    }
 }
 
 void Screen::closeEvent(QCloseEvent *event)

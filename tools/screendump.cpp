@@ -2,7 +2,8 @@
 // writes OUTDIR/NAME.png (the client area as the pupil sees it) and
 // OUTDIR/screens.json (every screen's window and controls, in layout units).
 // The result screens are shown for a sample pupil, "Иванов Иван", with a score
-// that earns their mark.
+// that earns their mark. TEST_ZOOM, a factor, zooms the whole interface, as it
+// does for the tests (0.83 is what a 1024×768 screen gets).
 
 #include "toolsupport.h"
 #include "app/screenregistry.h"
@@ -10,6 +11,7 @@
 #include "app/program/startup.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
+#include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,6 +136,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "screen-dump: cannot create " << out.path() << "\n";
         return 1;
     }
+    if (const double zoom = qEnvironmentVariable("TEST_ZOOM").toDouble(); zoom > 0)
+        setZoom(zoom);
     prepareApplication(app);
 
     QJsonArray screens;

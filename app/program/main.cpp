@@ -34,7 +34,6 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    prepareProcess();
     QApplication app(argc, argv);
     chooseZoom(commandLine.zoom);
     prepareApplication(app);

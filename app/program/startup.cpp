@@ -21,10 +21,6 @@
 #include <algorithm>
 #include <array>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 // The program's icon, drawn at 16, 32, 48 and 64 pixels. A size is decoded
@@ -78,39 +74,10 @@ private:
     static constexpr std::array<int, 4> kSides{16, 32, 48, 64};
 };
 
-// A screen's window image and its pictures are freed when it is hidden and
-// allocated again when it is shown. Left to its defaults, the C library gives
-// each of these large blocks fresh pages of its own and hands them back on
-// release, so every showing pays the kernel for new pages (a millisecond on
-// the registration screen); kept in the heap, the next screen reuses them,
-// and the peak memory is no higher.
-void keepLargeBlocksInHeap()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-#endif
-}
-
 } // namespace
-
-// Qt's GLib event loop signals itself with a system call for every event
-// posted to it, and showing a window posts one for each of its controls (135
-// on the questionnaire, a tenth of its showing); Qt's own Unix event loop
-// signals once until it next runs. The program needs nothing of GLib's loop
-// (it opens no GTK dialogs), so it runs on Qt's own unless the environment
-// already says which (QT_NO_GLIB set, if empty, keeps GLib's).
-void prepareProcess()
-{
-#if defined(Q_OS_UNIX)
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
-#endif
-}
 
 void prepareApplication(QApplication &app)
 {
-    keepLargeBlocksInHeap();
     installScreenCatalogue();
     toolkit::registerEmbeddedFonts();
     // Fusion, with a focus mark that shows on every background of the screens.

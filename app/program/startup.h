@@ -2,9 +2,6 @@
 
 class QApplication;
 
-// Settings Qt reads when the QApplication is made: call before making it.
-void prepareProcess();
-
 // Everything the screens need before the first one is built: the screen
 // catalogue, the embedded fonts, one look on every machine, and the close box rule.
 void prepareApplication(QApplication &app);

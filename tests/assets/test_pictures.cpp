@@ -5,23 +5,14 @@
 
 #include "app/screenregistry.h"
 #include "toolkit/formpicture.h"
-#include "toolkit/librarypages.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen.h"
-#include "toolkit/storedpictures.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QLabel>
-#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
-
-#if defined(Q_OS_LINUX)
-#include <link.h>
-#include <unistd.h>
-#endif
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -29,49 +20,7 @@ private slots:
     void layoutPictures_data();
     void layoutPictures();
     void damagedPicture();
-    void readBytesLeaveMemory_data();
-    void readBytesLeaveMemory();
-    void decoderCodeLeavesMemory();
-    void fontBytesLeaveMemory();
 };
-
-#if defined(Q_OS_LINUX)
-namespace {
-
-// How many of the pages wholly inside [begin, end) are in the process's
-// memory; -1 where the system does not tell.
-int presentPages(quintptr begin, quintptr end)
-{
-    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
-    if (!pagemap.open(QIODevice::ReadOnly))
-        return -1;
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    int present = 0;
-    for (quintptr at = (begin + page - 1) / page * page; at + page <= end; at += page) {
-        quint64 entry = 0;
-        if (!pagemap.seek(qint64(at / page * sizeof entry))
-            || pagemap.read(reinterpret_cast<char *>(&entry), sizeof entry) != qint64(sizeof entry))
-            return -1;
-        present += int(entry >> 63);
-    }
-    return present;
-}
-
-// The same over several ranges.
-int presentPages(const QList<std::pair<quintptr, quintptr>> &ranges)
-{
-    int present = 0;
-    for (const auto &[begin, end] : ranges) {
-        const int inRange = presentPages(begin, end);
-        if (inRange < 0)
-            return -1;
-        present += inRange;
-    }
-    return present;
-}
-
-} // namespace
-#endif
 
 void PicturesTest::layoutPictures_data()
 {
@@ -148,143 +97,6 @@ void PicturesTest::damagedPicture()
         const QImage decoded = toolkit::readPicture(file);
         QCOMPARE(decoded.isNull(), expected.isNull());
     }
-}
-
-void PicturesTest::readBytesLeaveMemory_data()
-{
-    QTest::addColumn<QString>("asset");
-    QTest::addColumn<QSize>("stretchedTo");
-    QTest::newRow("decoded") << QStringLiteral("mouse.jpg") << QSize();
-    QTest::newRow("decoded, high density") << QStringLiteral("keyboard.jpg") << QSize();
-    const QList<toolkit::StoredPicture> stored = toolkit::storedStretchedPictures();
-    if (!stored.isEmpty())
-        QTest::newRow("stored stretched") << stored.first().asset << stored.first().pixels.size();
-}
-
-// Once a picture is read, the program's pages that held its bytes are no
-// longer in the process's memory (they come back from the program file if
-// read again), and reading it again gives the same pixels.
-void PicturesTest::readBytesLeaveMemory()
-{
-#if defined(Q_OS_LINUX)
-    QFETCH(QString, asset);
-    QFETCH(QSize, stretchedTo);
-    const bool high = QByteArray(QTest::currentDataTag()).contains("high");
-    const qreal ratio = high ? 2 : 1;
-    const auto draw = [&] {
-        return stretchedTo.isEmpty() ? toolkit::loadPicture(asset, ratio).toImage()
-                                     : toolkit::storedStretchedPicture(asset, ratio, stretchedTo).toImage();
-    };
-    const QString file = stretchedTo.isEmpty()
-        ? toolkit::pictureResourcePath(high ? QString(asset).replace(QStringLiteral(".jpg"), QStringLiteral("@2x.jpg")) : asset)
-        : toolkit::storedStretchedPicturesPath();
-    const QResource resource(file);
-    QVERIFY(resource.isValid() && resource.data());
-    // Looking the file up reads its length, next to its bytes: before reading it.
-    const qint64 size = resource.size();
-    const QImage first = draw();
-    QVERIFY(!first.isNull());
-    const int present = presentPages(quintptr(resource.data()), quintptr(resource.data()) + quintptr(size));
-    if (present < 0)
-        QSKIP("this system does not show which pages are in memory");
-    QCOMPARE(present, 0);
-    QCOMPARE(draw(), first);
-#else
-    QSKIP("only where the system can be asked to take read pages back");
-#endif
-}
-
-// Once a JPEG is decoded, none of the decoder library's code and constants is
-// left in the process's memory (they come back from its file), and decoding
-// again still gives the same pixels.
-void PicturesTest::decoderCodeLeavesMemory()
-{
-#if defined(Q_OS_LINUX)
-    // Decoded once, so that the decoder is loaded; its parts are looked up
-    // (which reads its headers) before it decodes again.
-    const QImage first = toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage();
-    QVERIFY(!first.isNull());
-    struct Found {
-        QList<std::pair<quintptr, quintptr>> unwritten;
-    } found;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            if (!info->dlpi_name || !QByteArray(info->dlpi_name).contains("/libjpeg"))
-                return 0;
-            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr) &header = info->dlpi_phdr[i];
-                if (header.p_type == PT_LOAD && !(header.p_flags & PF_W))
-                    static_cast<Found *>(data)->unwritten.append(
-                        {info->dlpi_addr + header.p_vaddr, info->dlpi_addr + header.p_vaddr + header.p_filesz});
-            }
-            return 1;
-        },
-        &found);
-    if (found.unwritten.isEmpty())
-        QSKIP("the pictures are not decoded by a libjpeg of their own here");
-    QCOMPARE(toolkit::loadPicture(QStringLiteral("keyboard.jpg"), 1).toImage().isNull(), false);
-    const int present = presentPages(found.unwritten);
-    if (present < 0)
-        QSKIP("this system does not show which pages are in memory");
-    QCOMPARE(present, 0);
-    QCOMPARE(toolkit::loadPicture(QStringLiteral("mouse.jpg"), 1).toImage(), first);
-#else
-    QSKIP("only where the system can be asked to take read pages back");
-#endif
-}
-
-// The embedded faces are read where they lie in the program; once a screen
-// whose texts were drawn from them is hidden, none of their pages is left in
-// the process's memory, and the next screen's texts read them again.
-void PicturesTest::fontBytesLeaveMemory()
-{
-#if defined(Q_OS_LINUX)
-    QList<std::pair<quintptr, quintptr>> faces;
-    for (const char *path : {":/fonts/ComicRelief_400Regular.ttf", ":/fonts/ComicRelief_700Bold.ttf",
-                             ":/fonts/PTSans_400Regular.ttf", ":/fonts/PTSans_700Bold.ttf"}) {
-        const QResource face(QString::fromLatin1(path));
-        QVERIFY2(face.isValid() && face.data(), path);
-        faces.append({quintptr(face.data()), quintptr(face.data()) + quintptr(face.size())});
-        // Looking the face up here read its length, next to its bytes.
-        toolkit::releaseReadOnlyPages(face.data(), qsizetype(face.size()));
-    }
-
-    ProgramFixture program;
-    QVERIFY(program.startRegistered());
-    // Shows a screen and waits until it has been drawn.
-    const auto drawn = [&program](const QString &name) {
-        toolkit::Screen *screen = program.screen(name);
-        screen->show();
-        return QTest::qWaitForWindowExposed(screen) && !screen->grab().isNull();
-    };
-    for (const QString &name : {QStringLiteral("test1"), QStringLiteral("two")}) {
-        QVERIFY2(drawn(name), qPrintable(name));
-        const int read = presentPages(faces);
-        if (read < 0)
-            QSKIP("this system does not show which pages are in memory");
-        QVERIFY2(read > 0, qPrintable(name));
-        program.screen(name)->hide();
-        QCOMPARE(presentPages(faces), 0);
-    }
-    // Shown again, a screen draws the glyphs and texts kept since: it reads
-    // no font bytes (and so has no pages to give back when it is hidden).
-    for (const QString &name : {QStringLiteral("test1"), QStringLiteral("two")}) {
-        QVERIFY2(drawn(name), qPrintable(name));
-        QVERIFY2(presentPages(faces) == 0, qPrintable(name));
-        program.screen(name)->hide();
-    }
-    // Shown again with a text it never drew, it reads the faces again, and
-    // gives their pages back when it is hidden.
-    QLabel *question = program.screen(QStringLiteral("test1"))->label(QStringLiteral("Label1"));
-    QVERIFY(question);
-    question->setText(QStringLiteral("Какое устройство хранит программу, пока она выполняется?"));
-    QVERIFY(drawn(QStringLiteral("test1")));
-    QVERIFY(presentPages(faces) > 0);
-    program.screen(QStringLiteral("test1"))->hide();
-    QCOMPARE(presentPages(faces), 0);
-#else
-    QSKIP("only where the system can be asked to take read pages back");
-#endif
 }
 
 QTEST_MAIN(PicturesTest)
