@@ -81,6 +81,16 @@ Function .onInit
     ClearErrors
     ${GetOptions} $R0 "/JOURNAL=" $R1
     ${IfNot} ${Errors}
+        ; A path with spaces comes in quotes: /JOURNAL="\\server\5 класс\journal.csv"
+        ; the quotes are not part of it.
+        StrCpy $R2 $R1 1
+        ${If} $R2 == '"'
+            StrCpy $R1 $R1 "" 1
+        ${EndIf}
+        StrCpy $R2 $R1 "" -1
+        ${If} $R2 == '"'
+            StrCpy $R1 $R1 -1
+        ${EndIf}
         StrCpy $Journal $R1
     ${EndIf}
     ClearErrors

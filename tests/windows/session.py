@@ -54,13 +54,41 @@ def wine(prefix, *args):
 
 
 def registry_value(prefix, key, name):
-    """A string value of HKEY_LOCAL_MACHINE as `reg query` prints it, or None."""
-    result = wine(prefix, "reg", "query", "HKLM\\" + key, "/v", name)
-    for line in result.stdout.decode("utf-8", "replace").splitlines():
-        fields = line.split(None, 2)
-        if len(fields) == 3 and fields[0] == name:
-            return fields[2].strip()
+    """A string value under HKEY_LOCAL_MACHINE, read from the prefix's registry
+    file (`reg query` prints to a pipe in the console's code page, which loses
+    Cyrillic letters), or None."""
+    with open(os.path.join(prefix, "system.reg"), encoding="ascii", errors="replace") as f:
+        lines = f.read().splitlines()
+    section = "[" + key.replace("\\", "\\\\") + "]"
+    inside = False
+    for line in lines:
+        if line.startswith("["):
+            inside = line.split("]")[0] + "]" == section
+        elif inside and line.startswith('"%s"="' % name):
+            return unescape_registry(line[len(name) + 4:-1])
     return None
+
+
+def unescape_registry(text):
+    """A string of Wine's registry file: backslash escapes, \\xNNNN for other letters."""
+    out, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            nxt = text[i + 1]
+            if nxt == "x":
+                j = i + 2
+                while j < len(text) and j < i + 6 and text[j] in "0123456789abcdefABCDEF":
+                    j += 1
+                out.append(chr(int(text[i + 2:j], 16)))
+                i = j
+                continue
+            out.append({"n": "\n", "t": "\t", "0": "\0"}.get(nxt, nxt))
+            i += 2
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)
 
 
 def install(setup, prefix):
