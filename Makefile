@@ -83,7 +83,7 @@ build-qt5: deps
 	cmake --build $(QT5_BUILD) -j$(JOBS)
 
 # Built with the Qt in QT_WIN_PREFIX, which the script builds when it is not there
-# (once; long on two cores). Warnings stay warnings, as in $(QT5_BUILD): Qt 5's
+# (once; over an hour on two busy cores). Warnings stay warnings, as in $(QT5_BUILD): Qt 5's
 # enums warn under C++20.
 build-windows: deps-windows
 	QT_WIN_PREFIX=$(QT_WIN_PREFIX) tools/windows/build-qt.sh
@@ -99,7 +99,7 @@ test-windows:
 	@if [ -f $(QT_WIN_PREFIX)/.built ]; then \
 	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'widgets|windows'; \
 	else \
-	    echo "Windows suite skipped: no Qt for Windows in $(QT_WIN_PREFIX); 'make windows' builds it (once, about 40 minutes)"; \
+	    echo "Windows suite skipped: no Qt for Windows in $(QT_WIN_PREFIX); 'make windows' builds it (once; over an hour on two busy cores)"; \
 	fi
 
 deps-windows:
