@@ -82,9 +82,9 @@ build-qt5: deps
 	cmake -S . -B $(QT5_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_QT=5
 	cmake --build $(QT5_BUILD) -j$(JOBS)
 
-# Built with the Qt in QT_WIN_PREFIX, which the script builds when it is not there
-# (once; over an hour on two busy cores). Warnings stay warnings, as in $(QT5_BUILD): Qt 5's
-# enums warn under C++20.
+# Built with the Qt in QT_WIN_PREFIX, which the script builds when it is not
+# there (once; over an hour on two busy cores). Warnings stay warnings, as in
+# $(QT5_BUILD): Qt 5's enums warn under C++20.
 build-windows: deps-windows
 	QT_WIN_PREFIX=$(QT_WIN_PREFIX) tools/windows/build-qt.sh
 	cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw64-toolchain.cmake \
