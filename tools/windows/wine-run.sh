@@ -4,8 +4,10 @@
 # with Qt for Windows and the MinGW runtime found on the program's PATH, and
 # Qt's plugins where Qt looks for them. The Wine prefix is made on first use
 # (one at a time when several tests start together). Variables of the
-# environment reach the Windows program as they are, QT_QPA_PLATFORM among
-# them. When the program ends, this prefix's Wine server is stopped, so that
+# environment reach the Windows program as they are; those whose names begin
+# with QT_ (QT_QPA_PLATFORM, QT_SCALE_FACTOR), which Wine leaves out, are set
+# by a small Windows program of ours (qtenv.cpp) that then starts it. When the
+# program ends, this prefix's Wine server is stopped, so that
 # nothing is left running.
 set -u
 
@@ -41,7 +43,24 @@ fi
 
 program=$1
 shift
-wine "$program" "$@"
+qt_variables=()
+for name in $(compgen -e | grep '^QT_' || true); do
+    qt_variables+=("$name=${!name}")
+done
+if [ ${#qt_variables[@]} -gt 0 ]; then
+    qtenv=$prefix/qtenv.exe
+    here=$(cd "$(dirname "$0")" && pwd)
+    if [ ! -f "$qtenv" ] || [ "$here/qtenv.cpp" -nt "$qtenv" ]; then
+        x86_64-w64-mingw32-g++-posix -O2 -static -municode -o "$qtenv.$$" "$here/qtenv.cpp" &&
+            mv "$qtenv.$$" "$qtenv"
+    fi
+    # A Windows path for CreateProcess: Wine's drive Z: is the root folder.
+    windows_program=$program
+    [ -e "$program" ] && windows_program="Z:$(realpath "$program" | tr / '\\')"
+    wine "$qtenv" "${qt_variables[@]}" -- "$windows_program" "$@"
+else
+    wine "$program" "$@"
+fi
 status=$?
 # Other programs of this prefix may still be running (tests run side by side):
 # wait for them rather than stop them.
