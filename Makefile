@@ -7,6 +7,11 @@
 # make package  the Debian package, the RPM package and a portable archive, in $(BUILD)/
 # make package-qt5  the same three built with Qt 5.15, in $(QT5_BUILD)/
 # make gallery  every screen as a PNG in docs/screens/ with its index
+# make windows  the program for Windows, cross-built with MinGW-w64 and a Qt 5.15
+#             built here once (tools/windows/build-qt.sh, into QT_WIN_PREFIX):
+#             a zip and an installer in $(WIN_BUILD)/
+# make test-windows  the logic and widget tests built for Windows, under Wine
+#             (skipped, in one line, when that Qt is not there)
 # make soak   a long run of random use: SOAK_ACTIONS (100000) actions, seed
 #             SOAK_SEED (a fresh one, printed, when not given; CTest's own run
 #             uses a fixed seed)
@@ -14,6 +19,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 QT5_BUILD  ?= build-qt5
+WIN_BUILD  ?= build-windows
+QT_WIN_PREFIX ?= $(HOME)/.cache/computer-architecture/qt5-mingw64
 JOBS       ?= 2
 BUILD_TYPE ?= RelWithDebInfo
 SOAK_ACTIONS ?= 100000
@@ -44,6 +51,10 @@ TEST_PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of ever
 TEST_PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
 TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
 
+# Making and testing the Windows build only (tools/windows/build-qt.sh installs
+# the cross compiler): Wine to run it, NSIS for the installer, xdotool to click.
+WINDOWS_PACKAGES := wine wine64 nsis xvfb xdotool imagemagick python3
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Sanitizer settings for the suite in $(ASAN_BUILD): every finding fails the
@@ -53,7 +64,8 @@ SANITIZER_ENV := \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: run test test-asan test-qt5 build build-program build-asan build-qt5 deps test-deps \
-        print-packages clean screens bench soak package package-qt5 gallery
+        print-packages clean screens bench soak package package-qt5 gallery \
+        windows build-windows test-windows deps-windows
 
 run: build-program
 	./$(BUILD)/computer-architecture
@@ -85,6 +97,29 @@ build-asan: test-deps
 build-qt5: test-deps
 	cmake -S . -B $(QT5_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_QT=5
 	cmake --build $(QT5_BUILD) -j$(JOBS)
+
+# Built with the Qt in QT_WIN_PREFIX, which the script builds when it is not
+# there (once; over an hour on two busy cores). Warnings stay warnings, as in
+# $(QT5_BUILD): Qt 5's enums warn under C++20.
+build-windows: deps-windows
+	QT_WIN_PREFIX=$(QT_WIN_PREFIX) tools/windows/build-qt.sh
+	cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw64-toolchain.cmake \
+	    -DQT_WIN_PREFIX=$(QT_WIN_PREFIX) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build $(WIN_BUILD) -j$(JOBS)
+
+windows: build-windows
+	QT_WIN_PREFIX=$(QT_WIN_PREFIX) tools/windows/make-packages.sh $(WIN_BUILD) $(WIN_BUILD)
+
+# Never builds Qt: without it the suite is skipped, in one line.
+test-windows:
+	@if [ -f $(QT_WIN_PREFIX)/.built ]; then \
+	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'widgets|windows'; \
+	else \
+	    echo "Windows suite skipped: no Qt for Windows in $(QT_WIN_PREFIX); 'make windows' builds it (once; over an hour on two busy cores)"; \
+	fi
+
+deps-windows:
+	$(call install-missing,$(WINDOWS_PACKAGES))
 
 # install-missing LIST: installs the packages of LIST that are not installed yet.
 define install-missing
@@ -131,4 +166,4 @@ soak: build
 	    ./$(BUILD)/tests/soak/test_soak
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(QT5_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(QT5_BUILD) $(WIN_BUILD)

@@ -170,6 +170,21 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
     const QCommandLineOption version = options.add({QStringLiteral("v"), QStringLiteral("version")},
                                                    "Show the version and exit.",
                                                    "Показать версию и выйти.");
+    // The computer's own setting is in the system settings (journalsession.cpp):
+    // a file on Linux, the registry on Windows, where the installer writes it.
+#ifdef Q_OS_WIN
+    const QCommandLineOption journal = options.add(
+        {QStringLiteral("journal")},
+        "Append every test result to the journal file PATH (CSV), typically in a folder "
+        "shared by the room. Without it the value \"journal\" of the registry key "
+        "HKEY_LOCAL_MACHINE\\Software\\computer-architecture is used (the installer writes "
+        "it); without either, nothing is recorded.",
+        "Записывать каждый результат теста в журнал PATH (CSV), обычно в папке, общей для "
+        "всего класса. Без этого параметра берётся значение \"journal\" раздела реестра "
+        "HKEY_LOCAL_MACHINE\\Software\\computer-architecture (его записывает программа "
+        "установки); без обоих ничего не записывается.",
+        "PATH", "PATH");
+#else
     const QCommandLineOption journal = options.add(
         {QStringLiteral("journal")},
         "Append every test result to the journal file PATH (CSV), typically in a folder "
@@ -180,6 +195,7 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         "всего класса. Без этого параметра берётся ключ \"journal\" системного файла "
         "настроек /etc/xdg/computer-architecture.conf; без обоих ничего не записывается.",
         "PATH", "PATH");
+#endif
     const QCommandLineOption report = options.add(
         {QStringLiteral("report")},
         "--report JOURNAL OUT.html: write the report of a journal as one HTML page "

@@ -12,8 +12,16 @@
 #include <thread>
 #include <unistd.h>
 #else
-#include <QFile>
-#include <QLockFile>
+#include <QDir>
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+// Without min and max macros, which would break std::min.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #endif
 
 namespace {
@@ -423,23 +431,101 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
 
 #else
 
+namespace {
+
+QString reasonOf(DWORD error, const std::wstring &path)
+{
+    switch (error) {
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_INVALID_DRIVE:
+        return QStringLiteral("папка не найдена");
+    case ERROR_ACCESS_DENIED: {
+        // Windows says the same for a folder as for a file one may not write.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return QStringLiteral("это папка, а не файл");
+        return QStringLiteral("нет права на запись");
+    }
+    case ERROR_WRITE_PROTECT:
+        return QStringLiteral("нет права на запись");
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return QStringLiteral("диск заполнен");
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_SHARING_VIOLATION:
+        return QStringLiteral("файл занят другим компьютером");
+    default:
+        return QStringLiteral("ошибка записи (код %1)").arg(error);
+    }
+}
+
+// Waits for the exclusive lock of the whole file (every byte it could ever
+// have), a few seconds at most, so that a computer that died holding it does
+// not stop the others for good. A shared folder's server keeps these locks for
+// all the computers of the room.
+bool lockWhole(HANDLE file)
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(10);
+    auto pause = microseconds(200);
+    for (;;) {
+        OVERLAPPED whole {};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                       &whole))
+            return true;
+        if (GetLastError() != ERROR_LOCK_VIOLATION || steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, microseconds(20000));
+    }
+}
+
+} // namespace
+
 QString appendToJournal(const QString &path, const QByteArray &lines)
 {
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(30000);
-    if (!lock.tryLock(10000))
-        return QStringLiteral("файл занят другим компьютером");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return QStringLiteral("файл нельзя открыть для записи: %1").arg(file.errorString());
-    const qint64 size = file.size();
-    const QByteArray bytes = size == 0 ? journalHeader() + lines : lines;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.resize(size);
-        return QStringLiteral("ошибка записи: %1").arg(reason);
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return reasonOf(GetLastError(), name);
+    DWORD error = 0;
+    LARGE_INTEGER size {};
+    if (!lockWhole(file)) {
+        error = GetLastError();
+    } else if (!GetFileSizeEx(file, &size)) {
+        error = GetLastError();
+    } else {
+        // The lock is held: the end of the file stays where it is until written.
+        const QByteArray bytes = size.QuadPart == 0 ? journalHeader() + lines : lines;
+        LARGE_INTEGER end {};
+        if (!SetFilePointerEx(file, end, nullptr, FILE_END))
+            error = GetLastError();
+        qsizetype done = 0;
+        while (error == 0 && done < bytes.size()) {
+            DWORD written = 0;
+            const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+            if (!WriteFile(file, bytes.constData() + done, chunk, &written, nullptr))
+                error = GetLastError();
+            else if (written == 0)
+                error = ERROR_DISK_FULL;
+            done += written;
+        }
+        if (error == 0 && !FlushFileBuffers(file))
+            error = GetLastError();
+        if (error != 0 && done > 0) {
+            // Take back what was written, so no line is left torn.
+            if (SetFilePointerEx(file, size, nullptr, FILE_BEGIN))
+                SetEndOfFile(file);
+        }
+        OVERLAPPED whole {};
+        UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
     }
-    return QString();
+    CloseHandle(file);
+    return error == 0 ? QString() : reasonOf(error, name);
 }
 
 #endif

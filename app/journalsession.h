@@ -13,8 +13,10 @@ public:
     static JournalSession &instance();
 
     // The path from the command line if given, else the key "journal" of the
-    // system-wide settings file (computer-architecture.conf in the system
-    // configuration folder, /etc/xdg on Linux); empty when neither names one.
+    // system-wide settings (on Linux the file computer-architecture.conf in the
+    // system configuration folder, /etc/xdg; on Windows the registry key
+    // HKEY_LOCAL_MACHINE\Software\computer-architecture, where the installer
+    // writes it); empty when neither names one.
     static QString configuredPath(const QString &commandLinePath);
 
     void setPath(const QString &path);

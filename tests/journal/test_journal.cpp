@@ -318,7 +318,10 @@ void JournalTest::unusableJournal_data()
     QTest::newRow("missing folder") << "missing folder" << "папка не найдена";
     QTest::newRow("read-only file") << "read-only" << "нет права на запись";
     QTest::newRow("a folder, not a file") << "directory" << "это папка, а не файл";
+#ifdef Q_OS_UNIX
+    // Only Unix has a device that fails every write as a full disk does.
     QTest::newRow("full disk") << "full" << "диск заполнен";
+#endif
 }
 
 // While the journal cannot be written the pupil goes on, the records wait in

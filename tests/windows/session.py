@@ -1,0 +1,181 @@
+#!/usr/bin/env python3
+"""The Windows installer and the installed program under Wine.
+
+usage: session.py SETUP.exe
+
+Installs the program silently into a Wine prefix of its own (in a scratch
+folder), checks what the installer left (files, Start-menu entry, desktop
+shortcut, the journal's setting and the uninstaller's entry in the registry),
+then works whole sessions with the installed program on Wine's windows platform
+in a virtual X display, by real clicks and keys, as the Linux program's
+sessions are worked (tests/e2e/scenarios.py): registration, the main menu and
+the information screens, Test 1 and Test 2 to a mark, the journal, and the exit
+through its confirmation. Last it removes the program silently.
+
+With WINDOWS_SCREENSHOTS set, every window the sessions wait for is saved there
+as a PNG. Nothing is left running: each run of the program stops its Wine
+server when it ends.
+"""
+
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+
+import scenarios  # noqa: E402
+import xdesktop  # noqa: E402
+from xdesktop import check, run  # noqa: E402
+
+PRODUCT = "Архитектура компьютера"
+JOURNAL = r"C:\journal\журнал.csv"
+
+
+def wine_environment(prefix):
+    env = dict(os.environ)
+    env.update(WINEPREFIX=prefix, WINEARCH="win64", WINEDEBUG="-all", LC_ALL="C.UTF-8",
+               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+    for name in list(env):
+        if name.startswith("QT_"):
+            del env[name]
+    return env
+
+
+def wine(prefix, *args):
+    """Runs a Windows program to its end, then waits for the prefix's Wine server to end."""
+    env = wine_environment(prefix)
+    result = subprocess.run(["wine"] + list(args), env=env, capture_output=True, timeout=600)
+    subprocess.run(["wineserver", "--wait"], env=env, timeout=120)
+    return result
+
+
+def registry_value(prefix, key, name):
+    """A string value under HKEY_LOCAL_MACHINE, read from the prefix's registry
+    file (`reg query` prints to a pipe in the console's code page, which loses
+    Cyrillic letters), or None."""
+    with open(os.path.join(prefix, "system.reg"), encoding="ascii", errors="replace") as f:
+        lines = f.read().splitlines()
+    section = "[" + key.replace("\\", "\\\\") + "]"
+    inside = False
+    for line in lines:
+        if line.startswith("["):
+            inside = line.split("]")[0] + "]" == section
+        elif inside and line.startswith('"%s"="' % name):
+            return unescape_registry(line[len(name) + 4:-1])
+    return None
+
+
+def unescape_registry(text):
+    """A string of Wine's registry file: backslash escapes, \\xNNNN for other letters."""
+    out, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            nxt = text[i + 1]
+            if nxt == "x":
+                j = i + 2
+                while j < len(text) and j < i + 6 and text[j] in "0123456789abcdefABCDEF":
+                    j += 1
+                out.append(chr(int(text[i + 2:j], 16)))
+                i = j
+                continue
+            out.append({"n": "\n", "t": "\t", "0": "\0"}.get(nxt, nxt))
+            i += 2
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def install(setup, prefix):
+    os.makedirs(os.path.join(prefix, "drive_c", "journal"), exist_ok=True)
+    result = wine(prefix, setup, "/S", "/JOURNAL=" + JOURNAL)
+    check(result.returncode == 0, "the silent install ended with %d" % result.returncode)
+    folder = os.path.join(prefix, "drive_c", "Program Files", PRODUCT)
+    for name in ("computer-architecture.exe", "uninstall.exe", "Qt5Core.dll", "Qt5Gui.dll",
+                 "Qt5Widgets.dll", "platforms/qwindows.dll", "imageformats/qjpeg.dll",
+                 "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"):
+        check(os.path.isfile(os.path.join(folder, name)), "%s was not installed" % name)
+    menu = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
+                        "Programs", PRODUCT + ".lnk")
+    check(os.path.isfile(menu), "no Start-menu entry")
+    desktop = os.path.join(prefix, "drive_c", "users", "Public", "Desktop", PRODUCT + ".lnk")
+    check(os.path.isfile(desktop), "no desktop shortcut")
+    journal = registry_value(prefix, "Software\\computer-architecture", "journal")
+    check(journal == JOURNAL, "the journal's setting is %r, expected %r" % (journal, JOURNAL))
+    uninstall = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\computer-architecture"
+    name = registry_value(prefix, uninstall, "DisplayName")
+    check(name == PRODUCT, "Programs and Features lists %r" % name)
+    return folder
+
+
+def uninstall(prefix, folder):
+    wine(prefix, os.path.join(folder, "uninstall.exe"), "/S")
+    # The uninstaller copies itself away and goes on from there.
+    check(not os.path.exists(os.path.join(folder, "computer-architecture.exe")),
+          "the program is still there after removal")
+    check(registry_value(prefix, "Software\\computer-architecture", "journal") is None,
+          "the journal's setting is still there after removal")
+
+
+def launcher_script(scratch, prefix, exe):
+    """A script that starts a Windows program under Wine, on Windows' own
+    platform, with nothing on its PATH but what Windows and its own folder
+    have, and ends when it ends and its Wine server has gone."""
+    path = os.path.join(scratch, "run-" + os.path.basename(exe))
+    env = wine_environment(prefix)
+    exports = "".join("export %s=%s\n" % (name, shlex.quote(env[name]))
+                      for name in ("WINEPREFIX", "WINEARCH", "WINEDEBUG", "WINEDLLOVERRIDES",
+                                   "LC_ALL"))
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n" + exports + "unset QT_QPA_PLATFORM\n"
+                "wine %s \"$@\"\nstatus=$?\nwineserver --wait\nexit $status\n" % shlex.quote(exe))
+    os.chmod(path, 0o755)
+    return path
+
+
+def save_each_window(folder):
+    """Saves the screen as a PNG each time a session has waited for a window."""
+    count = [0]
+    wait_window = xdesktop.Desktop.wait_window
+
+    def waited(self, title, *args, **kwargs):
+        window = wait_window(self, title, *args, **kwargs)
+        count[0] += 1
+        name = "%03d-%s" % (count[0], title.replace("/", "-").replace(" ", "_"))
+        ppm = os.path.join(folder, name + ".ppm")
+        self.settled_screenshot(window)
+        self.screenshot_root().save_ppm(ppm)
+        subprocess.run(["convert", ppm, os.path.join(folder, name + ".png")], check=True,
+                       timeout=60)
+        os.remove(ppm)
+        return window
+    xdesktop.Desktop.wait_window = waited
+
+
+def main():
+    setup = os.path.abspath(sys.argv[1])
+    shots = os.environ.get("WINDOWS_SCREENSHOTS")
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+        save_each_window(shots)
+    scratch = tempfile.mkdtemp(prefix="windows-session-")
+    try:
+        prefix = os.path.join(scratch, "wine")
+        folder = install(setup, prefix)
+        program = launcher_script(scratch, prefix, os.path.join(folder, "computer-architecture.exe"))
+        for name in ("registration", "menus", "test1", "test2", "journal"):
+            print("session:", name, flush=True)
+            scenarios.SCENARIOS[name](program)
+        uninstall(prefix, folder)
+    finally:
+        subprocess.run(["wineserver", "--kill"], env=wine_environment(os.path.join(scratch, "wine")))
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    run(main)
