@@ -74,7 +74,7 @@ fi
 [ -n "$src" ] || { echo "no qtbase 5.15 source was fetched" >&2; exit 1; }
 src=$QT_WIN_WORK/${src#./}
 
-# qmake's win32-g++ spec calls x86_64-w64-mingw32-g++; Debian names the POSIX
+# qmake's win32-g++ mkspec calls x86_64-w64-mingw32-g++; Debian names the POSIX
 # threads compiler x86_64-w64-mingw32-g++-posix. A folder of plain names in
 # front of PATH points at the POSIX ones.
 mkdir -p "$QT_WIN_WORK/bin"
