@@ -1,9 +1,10 @@
 #include "screens/shell/f1.h"
 
 #include "app/navigation.h"
-#include "screens/common/layouttext.h"
 #include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
+
+#include <QLabel>
 
 using namespace toolkit;
 
@@ -73,7 +74,7 @@ F1::F1()
     // A screen reader reads the window's description when the menu comes up:
     // the introduction above the diagram, without its indent and the word
     // joiner that only keeps a line whole on the screen.
-    setAccessibleDescription(layoutText(layout(), "Label1").remove(QChar(0x2060)).trimmed());
+    setAccessibleDescription(label(QStringLiteral("Label1"))->text().remove(QChar(0x2060)).trimmed());
 
     const struct {
         const char *name;

@@ -101,8 +101,6 @@ QAccessibleInterface *registrationFactory(const QString &, QObject *object)
 
 void installRegistrationAccessibility()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(registrationFactory);
-    installed = true;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(registrationFactory);
 }

@@ -2,6 +2,7 @@
 
 #include "screens/test2/test2.h"
 #include "toolkit/formpicture.h"
+#include "toolkit/screen.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -43,23 +44,23 @@ public:
 
 private:
     FormPicture *picture() const { return static_cast<FormPicture *>(widget()); }
-    static const toolkit::WindowDesc &board()
+    // The board the picture lies on, as its layout gives it.
+    const toolkit::WindowDesc &board() const
     {
-        static const toolkit::WindowDesc window = Test2::screenLayout().window;
-        return window;
+        return static_cast<const toolkit::Screen *>(widget()->parentWidget())->layout().window;
     }
-    static double windowWidth() { return board().clientWidth; }
-    static double windowHeight() { return board().clientHeight; }
-    static double place(double left, double top) { return top * windowWidth() + left; }
+    double windowWidth() const { return board().clientWidth; }
+    double windowHeight() const { return board().clientHeight; }
+    double place(double left, double top) const { return top * windowWidth() + left; }
 };
 
 // The board's pictures are told by their window's name: while the board is
-// being built, it is not yet a Test2 but its name is set.
+// being built, it is not yet a Test2 but a screen with its name set.
 QAccessibleInterface *boardPictureFactory(const QString &, QObject *object)
 {
     auto *picture = qobject_cast<FormPicture *>(object);
-    if (picture && picture->parentWidget()
-        && picture->parentWidget()->objectName() == QLatin1String(Test2::kName))
+    const auto *screen = picture ? qobject_cast<toolkit::Screen *>(picture->parentWidget()) : nullptr;
+    if (screen && screen->screenName() == QLatin1String(Test2::kName))
         return new BoardPictureAccessible(picture);
     return nullptr;
 }
@@ -68,10 +69,8 @@ QAccessibleInterface *boardPictureFactory(const QString &, QObject *object)
 
 void installBoardAccessibility()
 {
-    static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(boardPictureFactory);
-    installed = true;
+    // Qt keeps a factory once, however often it is installed.
+    QAccessible::installFactory(boardPictureFactory);
 }
 
 void announceBoardPlace(QWidget *picture)

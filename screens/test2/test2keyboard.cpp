@@ -1,9 +1,9 @@
 #include "screens/test2/test2keyboard.h"
 
-#include "screens/common/layouttext.h"
 #include "screens/test2/boardaccessible.h"
 #include "screens/test2/test2.h"
 #include "screens/test2/test2devices.h"
+#include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
 
 #include <QKeyEvent>
@@ -79,23 +79,25 @@ int boardBandAt(float left, float top)
     return -1;
 }
 
-QString boardInstruction(const ScreenLayout &board)
+QString boardInstruction(const Test2 &board)
 {
+    const auto text = [&board](const char *label) {
+        return board.label(QString::fromLatin1(label))->text();
+    };
     return QStringLiteral("%1. С клавиатуры: клавишей Tab выберите картинку с устройством. "
                           "Клавиши от 1 до 4 кладут её в полосу: 1 — «%2», 2 — «%3», 3 — «%4», "
                           "4 — «%5». Клавиша 0 возвращает её в палитру, стрелки передвигают её "
                           "(с Shift — быстрее). Когда закончите, перейдите клавишей Tab к кнопке "
                           "«%6» и нажмите Enter.")
-        .arg(layoutText(board, "Label1"), layoutText(board, kBandLabels[0]),
-             layoutText(board, kBandLabels[1]), layoutText(board, kBandLabels[2]),
-             layoutText(board, kBandLabels[3]), layoutText(board, "Command13"));
+        .arg(text("Label1"), text(kBandLabels[0]), text(kBandLabels[1]), text(kBandLabels[2]),
+             text(kBandLabels[3]), board.button(QStringLiteral("Command13"))->text());
 }
 
 BoardKeyboard::BoardKeyboard(Test2 *board)
     : QObject(board)
     , m_board(board)
 {
-    board->setAccessibleDescription(boardInstruction(board->layout()));
+    board->setAccessibleDescription(boardInstruction(*board));
     for (const BoardDevice &entry : boardDevices()) {
         FormPicture *pic = board->picture(QString::fromUtf8(entry.name));
         const QString device = QString::fromUtf8(entry.picture.accessibleName);

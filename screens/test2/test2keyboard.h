@@ -1,7 +1,6 @@
 #pragma once
 
 #include "screens/test2/test2scoring.h"
-#include "toolkit/layout.h"
 
 #include <QList>
 #include <QObject>
@@ -32,8 +31,8 @@ QPointF arrowMove(QPointF topLeft, QSizeF size, QPointF step, QSizeF window);
 int boardBandAt(float left, float top);
 
 // What a screen reader reads when the board comes up: the board's instruction
-// and how to sort the pictures with the keys. Texts of the board's layout.
-QString boardInstruction(const toolkit::ScreenLayout &board);
+// and how to sort the pictures with the keys, in the words of its controls.
+QString boardInstruction(const Test2 &board);
 
 // Installs the keys on every picture of the board and keeps the pictures'
 // accessible names saying where they are.
