@@ -5,12 +5,14 @@
 #include "app/screenregistry.h"
 #include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
+#include "toolkit/pictures.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -36,10 +38,12 @@ void prepareApplication(QApplication &app)
     app.setFont(toolkit::makeFont(toolkit::kSansSerif12));
 
     // The program's own icon, drawn at the sizes title bars and task bars use.
+    // Each file is read by the PNG reader it names: QIcon::addFile would first
+    // load every image format plugin to ask whether it reads the file.
     QIcon icon;
     for (int side : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/computer-architecture.png").arg(side),
-                     QSize(side, side));
+        icon.addPixmap(QPixmap::fromImage(toolkit::readPicture(
+            QStringLiteral(":/icon/%1x%1/apps/computer-architecture.png").arg(side))));
     app.setWindowIcon(icon);
 
     // Screens are only ever hidden; the program ends only through the exit

@@ -40,8 +40,36 @@ QPixmap loadPicture(const QString &asset, qreal ratio)
     return QPixmap::fromImage(readPicture(chosen));
 }
 
+QString sizedRenderPath(const QString &asset, QSize target)
+{
+    const QString path = pictureResourcePath(asset);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString base = path.left(dot);
+    const QString suffix = path.mid(dot);
+    const QString single =
+        QStringLiteral("%1-%2x%3").arg(base).arg(target.width()).arg(target.height()) + suffix;
+    if (QFile::exists(single))
+        return single;
+    if (target.width() % 2 == 0 && target.height() % 2 == 0) {
+        const QString doubled = QStringLiteral("%1-%2x%3@2x")
+                                    .arg(base)
+                                    .arg(target.width() / 2)
+                                    .arg(target.height() / 2)
+            + suffix;
+        if (QFile::exists(doubled))
+            return doubled;
+    }
+    return QString();
+}
+
 QPixmap stretchPicture(const QString &asset, qreal ratio, QSize target)
 {
+    // A render made for this size is drawn as it is.
+    if (const QString sized = sizedRenderPath(asset, target); !sized.isEmpty()) {
+        QPixmap rendered = QPixmap::fromImage(readPicture(sized));
+        rendered.setDevicePixelRatio(ratio);
+        return rendered;
+    }
     const QPixmap decoded = loadPicture(asset, ratio);
     if (decoded.isNull())
         return decoded;

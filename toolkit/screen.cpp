@@ -221,7 +221,8 @@ QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
     }
     case ControlKind::Frame: {
         auto *frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Sunken);
         widget = frame;
         break;
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Puts every 1x picture of assets/pictures into one overview image,
 # assets/pictures/contact-sheet.png, each labelled with its file name,
-# to look the whole set over at a glance.
+# to look the whole set over at a glance. Each drawing is there once: its
+# renders stretched to a control's rectangle are left out.
 #
 # Needs (Debian package): montage (imagemagick).
 set -euo pipefail
@@ -16,8 +17,9 @@ command -v montage >/dev/null 2>&1 || {
 
 cd "$dir"
 files=()
-while read -r name _ _ format _; do
+while read -r name _ _ format drawing _; do
     case $name in '' | '#'*) continue ;; esac
+    [ -z "$drawing" ] || continue
     if [ -f "$name.$format" ]; then
         files+=("$name.$format")
     else

@@ -2,12 +2,15 @@
 # Renders the program's pictures from their SVG drawings.
 #
 #   tools/render-pictures.sh            # every picture listed in assets/pictures/sizes.txt
-#   tools/render-pictures.sh mouse fan  # only the named ones
+#   tools/render-pictures.sh mouse fan  # only the named ones (and the renders of their drawings)
 #   tools/render-pictures.sh --check    # render nothing, only check the files
 #
 # For each row "name width height format" of assets/pictures/sizes.txt it renders
 # assets/pictures/src/NAME.svg to assets/pictures/NAME.FORMAT at width x height and
-# to assets/pictures/NAME@2x.FORMAT at twice that size.
+# to assets/pictures/NAME@2x.FORMAT at twice that size. A row with a fifth
+# column, "DRAWING-WxH W H format DRAWING", renders src/DRAWING.svg stretched to
+# W x H (and twice that): the picture as a control stretched to that rectangle
+# shows it, made once here instead of scaled down while the program runs.
 #   jpg: baseline JPEG, quality 90, 8-bit sRGB, no alpha, no metadata.
 #   bmp: 24-bit uncompressed BMP (BMP3), no alpha, on the drawing's own background;
 #        the drawing uses crisp edges so the background colour stays exact.
@@ -94,12 +97,31 @@ check_svg() {
     done
 }
 
+# Checks a row that renders a drawing stretched to another size: its name
+# must say which drawing and which size, as the program looks it up.
+check_sized_name() {
+    local name=$1 w=$2 h=$3 drawing=$4
+    if [ "$name" != "$drawing-${w}x$h" ]; then
+        echo "check: '$name' renders $drawing.svg at ${w}x$h and must be named $drawing-${w}x$h" >&2
+        return 1
+    fi
+}
+
+# check_row NAME W H DRAWING: the drawing at its own size, or a stretched render.
+check_row() {
+    if [ "$1" = "$4" ]; then
+        check_svg "$dir/src/$4.svg" "$2" "$3"
+    else
+        check_sized_name "$@"
+    fi
+}
+
 if [ "${1:-}" = --check ]; then
     status=0
     count=0
-    while read -r name w h format rest; do
+    while read -r name w h format drawing rest; do
         case $name in '' | '#'*) continue ;; esac
-        check_svg "$dir/src/$name.svg" "$w" "$h" || status=1
+        check_row "$name" "$w" "$h" "${drawing:-$name}" || status=1
         check_file "$dir/$name.$format" "$w" "$h" "$format" || status=1
         check_file "$dir/$name@2x.$format" $((w * 2)) $((h * 2)) "$format" || status=1
         count=$((count + 2))
@@ -138,27 +160,31 @@ declare -A wanted=()
 for name in "$@"; do wanted[$name]=1; done
 
 status=0
-done_names=()
-while read -r name w h format rest; do
+declare -A found=()
+while read -r name w h format drawing rest; do
     case $name in '' | '#'*) continue ;; esac
-    if [ $# -gt 0 ] && [ -z "${wanted[$name]:-}" ]; then continue; fi
-    svg=$dir/src/$name.svg
+    drawing=${drawing:-$name}
+    if [ $# -gt 0 ] && [ -z "${wanted[$name]:-}" ] && [ -z "${wanted[$drawing]:-}" ]; then continue; fi
+    found[$name]=1
+    found[$drawing]=1
+    svg=$dir/src/$drawing.svg
     if [ ! -f "$svg" ]; then
         echo "render-pictures: no drawing $svg for '$name'" >&2
         status=1
         continue
     fi
-    check_svg "$svg" "$w" "$h" || { status=1; continue; }
+    check_row "$name" "$w" "$h" "$drawing" || { status=1; continue; }
     render "$svg" "$w" "$h" "$format" "$dir/$name.$format" || status=1
     render "$svg" $((w * 2)) $((h * 2)) "$format" "$dir/$name@2x.$format" || status=1
     echo "$name.$format ${w}x${h}, $name@2x.$format $((w * 2))x$((h * 2))"
-    done_names+=("$name")
 done <"$table"
 
-if [ $# -gt 0 ] && [ ${#done_names[@]} -ne $# ]; then
-    echo "render-pictures: some of the names given are not in $table" >&2
-    status=1
-fi
+for name in "$@"; do
+    if [ -z "${found[$name]:-}" ]; then
+        echo "render-pictures: '$name' is not in $table" >&2
+        status=1
+    fi
+done
 
 # A drawing without a row in the table would silently never be rendered.
 for svg in "$dir"/src/*.svg; do

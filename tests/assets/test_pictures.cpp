@@ -1,12 +1,15 @@
 // Every picture a screen shows is in the resources, decodes, and has the pixel
 // size its layout gives; its high-density render is exactly twice as large.
+// Test 2's board draws its devices from renders made for their places.
 
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
+#include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen.h"
+#include "toolkit/twips.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,6 +23,8 @@ private slots:
     void layoutPictures_data();
     void layoutPictures();
     void damagedPicture();
+    void boardRenders_data();
+    void boardRenders();
 };
 
 void PicturesTest::layoutPictures_data()
@@ -97,6 +102,45 @@ void PicturesTest::damagedPicture()
         const QImage decoded = toolkit::readPicture(file);
         QCOMPARE(decoded.isNull(), expected.isNull());
     }
+}
+
+// At one and two device pixels per pixel the board draws each device from the
+// render made for its place, as it is; at any other size it scales the full
+// picture.
+void PicturesTest::boardRenders_data()
+{
+    QTest::addColumn<QString>("asset");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<qreal>("ratio");
+
+    for (const BoardDevice &device : boardDevices()) {
+        const QSize place(device.home.width / toolkit::kTwipsPerPixel,
+                          device.home.height / toolkit::kTwipsPerPixel);
+        for (const qreal ratio : {1.0, 2.0})
+            QTest::addRow("%s at %g", device.picture.asset, ratio)
+                << QString::fromUtf8(device.picture.asset) << place * ratio << ratio;
+    }
+}
+
+void PicturesTest::boardRenders()
+{
+    QFETCH(QString, asset);
+    QFETCH(QSize, target);
+    QFETCH(qreal, ratio);
+
+    const QString sized = toolkit::sizedRenderPath(asset, target);
+    QVERIFY2(!sized.isEmpty(), "no render made for the place on the board");
+    const QImage render = toolkit::readPicture(sized);
+    QCOMPARE(render.size(), target);
+    const QPixmap drawn = toolkit::stretchPicture(asset, ratio, target);
+    QCOMPARE(drawn.devicePixelRatio(), ratio);
+    QVERIFY(drawn.toImage() == render);
+
+    const QSize other = target + QSize(3, 3);
+    QVERIFY(toolkit::sizedRenderPath(asset, other).isEmpty());
+    const QPixmap scaled = toolkit::stretchPicture(asset, ratio, other);
+    QCOMPARE(scaled.size(), other);
+    QCOMPARE(scaled.devicePixelRatio(), ratio);
 }
 
 QTEST_MAIN(PicturesTest)
