@@ -157,12 +157,28 @@ def save_each_window(folder):
     xdesktop.Desktop.wait_window = waited
 
 
+def russian_keyboard():
+    """Gives each session's X server a Russian layout beside the English one
+    before the program starts. xdotool types a letter missing from the keyboard
+    by binding it to a spare key for a moment, and Wine, which reads the
+    keyboard's layout once, then types some other letter in its place; with
+    the Russian layout there, xdotool finds every Cyrillic letter on a key."""
+    launch = xdesktop.Desktop.launch
+
+    def launched(self):
+        subprocess.run(["setxkbmap", "-display", self.display, "-layout", "us,ru"], check=True,
+                       timeout=60)
+        return launch(self)
+    xdesktop.Desktop.launch = launched
+
+
 def main():
     setup = os.path.abspath(sys.argv[1])
     shots = os.environ.get("WINDOWS_SCREENSHOTS")
     if shots:
         os.makedirs(shots, exist_ok=True)
         save_each_window(shots)
+    russian_keyboard()
     scratch = tempfile.mkdtemp(prefix="windows-session-")
     try:
         prefix = os.path.join(scratch, "wine")
