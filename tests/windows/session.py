@@ -139,22 +139,34 @@ def launcher_script(scratch, prefix, exe):
 
 
 def save_each_window(folder):
-    """Saves the screen as a PNG each time a session has waited for a window."""
+    """Saves the screen as a PNG each time a session has waited for a window
+    (or for several, as for the exit's confirmation over its screen)."""
     count = [0]
     wait_window = xdesktop.Desktop.wait_window
+    wait_windows = xdesktop.Desktop.wait_windows
 
-    def waited(self, title, *args, **kwargs):
-        window = wait_window(self, title, *args, **kwargs)
+    def save(desktop, title, window):
         count[0] += 1
-        name = "%03d-%s" % (count[0], title.replace("/", "-").replace(" ", "_"))
+        name = "%03d-%s" % (count[0], title.strip().replace("/", "-").replace(" ", "_"))
         ppm = os.path.join(folder, name + ".ppm")
-        self.settled_screenshot(window)
-        self.screenshot_root().save_ppm(ppm)
+        desktop.settled_screenshot(window)
+        desktop.screenshot_root().save_ppm(ppm)
         subprocess.run(["convert", ppm, os.path.join(folder, name + ".png")], check=True,
                        timeout=60)
         os.remove(ppm)
+
+    def waited(self, title, *args, **kwargs):
+        window = wait_window(self, title, *args, **kwargs)
+        save(self, title, window)
         return window
+
+    def waited_all(self, titles, *args, **kwargs):
+        windows = wait_windows(self, titles, *args, **kwargs)
+        last = titles[-1]
+        save(self, last, windows[last])
+        return windows
     xdesktop.Desktop.wait_window = waited
+    xdesktop.Desktop.wait_windows = waited_all
 
 
 def russian_keyboard():
