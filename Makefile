@@ -2,7 +2,8 @@
 #             missing, builds the program, starts it
 # make test   installs the test tools too, then runs the whole suite three times: in build/
 #             with Qt 6, in build-asan/ with AddressSanitizer and
-#             UndefinedBehaviorSanitizer, and in build-qt5/ with Qt 5.15
+#             UndefinedBehaviorSanitizer, and in build-qt5/ with Qt 5.15; then
+#             the Windows suite (make test-windows) when Qt for Windows is built
 # make bench  the benchmarks (figures only; nothing passes or fails)
 # make package  the Debian package, the RPM package and a portable archive, in $(BUILD)/
 # make package-qt5  the same three built with Qt 5.15, in $(QT5_BUILD)/
@@ -10,8 +11,10 @@
 # make windows  the program for Windows, cross-built with MinGW-w64 and a Qt 5.15
 #             built here once (tools/windows/build-qt.sh, into QT_WIN_PREFIX):
 #             a zip and an installer in $(WIN_BUILD)/
-# make test-windows  the logic and widget tests built for Windows, under Wine
-#             (skipped, in one line, when that Qt is not there)
+# make test-windows  the logic and widget tests built for Windows, the
+#             installer and whole sessions with the installed program, and
+#             every screen against the Linux gallery, under Wine (skipped, in
+#             one line, when that Qt is not there: it is never built here)
 # make soak   a long run of random use: SOAK_ACTIONS (100000) actions, seed
 #             SOAK_SEED (a fresh one, printed, when not given; CTest's own run
 #             uses a fixed seed)
@@ -54,6 +57,7 @@ TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # 
 # Making and testing the Windows build only (tools/windows/build-qt.sh installs
 # the cross compiler): Wine to run it, NSIS for the installer, xdotool to click.
 WINDOWS_PACKAGES := wine wine64 nsis xvfb xdotool imagemagick python3
+WINDOWS_PACKAGES += dbus-daemon x11-xkb-utils   # the session test's own bus; setxkbmap gives its X server a Russian layout
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -74,6 +78,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	$(MAKE) test-asan
 	$(MAKE) test-qt5
+	$(MAKE) test-windows
 
 test-asan: build-asan
 	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
@@ -113,7 +118,7 @@ windows: build-windows
 # Never builds Qt: without it the suite is skipped, in one line.
 test-windows:
 	@if [ -f $(QT_WIN_PREFIX)/.built ]; then \
-	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'widgets|windows'; \
+	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'logic|widgets|windows'; \
 	else \
 	    echo "Windows suite skipped: no Qt for Windows in $(QT_WIN_PREFIX); 'make windows' builds it (once; over an hour on two busy cores)"; \
 	fi

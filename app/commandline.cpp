@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -45,7 +46,12 @@ QString localeVariable()
         if (!value.isEmpty())
             return QString::fromLocal8Bit(value);
     }
+#ifdef Q_OS_WIN
+    // Windows sets none of them: its own language setting ("ru_RU") speaks.
+    return QLocale::system().name();
+#else
     return QString();
+#endif
 }
 
 // The program's options, in the order --help lists them. Qt's parser builds

@@ -8,11 +8,40 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
+namespace {
+
+// The command line's words. On Windows argv holds them in the ANSI code page,
+// which loses every letter it lacks (a Russian file name on an English
+// Windows), so they are read as Windows wrote them, in UTF-16.
+QStringList commandLineArguments(int argc, char *argv[])
 {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    wchar_t **words = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; words && i < count; ++i)
+        arguments << QString::fromWCharArray(words[i]);
+    LocalFree(words);
+#else
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+#endif
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList arguments = commandLineArguments(argc, argv);
     const CommandLine commandLine = parseCommandLine(arguments, russianMessages());
     if (!commandLine.run) {
         std::fputs(toolkit::consoleText(commandLine.output).constData(), stdout);

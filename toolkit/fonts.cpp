@@ -69,6 +69,13 @@ QFont makeFont(const FontDesc &desc)
     font.setPixelSize(pixels);
     font.setBold(desc.bold);
     font.setStyleStrategy(QFont::PreferAntialias);
+#ifdef Q_OS_WIN
+    // Windows hints glyphs fully by default, which rounds each glyph's advance
+    // to whole pixels and makes some lines a word longer than their labels
+    // allow. Unhinted (drawn by DirectWrite), the glyphs keep their designed
+    // widths, as on Linux.
+    font.setHintingPreference(QFont::PreferNoHinting);
+#endif
     // Comic Relief shares Comic Sans MS's design widths, but unhinted they run
     // about 1 % wider than the hinted glyphs the layouts were drawn with, so
     // texts that fill their labels would wrap one word early.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -21,6 +22,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -93,6 +97,33 @@ private slots:
 // The system-wide settings are looked up in a folder of the test's own.
 QTemporaryDir settingsFolder;
 
+// Writes the computer's settings: on Linux the text of the system-wide file
+// (in the test's own folder), on Windows its keys as values of the registry
+// key the installer writes. Empty text: no settings at all.
+bool writeSystemSettings(const QByteArray &text)
+{
+#ifdef Q_OS_WIN
+    QSettings settings(QSettings::NativeFormat, QSettings::SystemScope,
+                       QStringLiteral("computer-architecture"));
+    settings.setFallbacksEnabled(false);
+    settings.clear();
+    for (const QByteArray &line : text.split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            settings.setValue(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+#else
+    const QString path = settingsFolder.filePath(QStringLiteral("computer-architecture.conf"));
+    QFile::remove(path);
+    if (text.isEmpty())
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+#endif
+}
+
 void JournalTest::initTestCase()
 {
     QVERIFY(settingsFolder.isValid());
@@ -119,13 +150,14 @@ void JournalTest::whereTheJournalIs()
     QFETCH(QByteArray, settings);
     QFETCH(QString, commandLine);
     QFETCH(QString, expected);
-    const QString path = settingsFolder.filePath(QStringLiteral("computer-architecture.conf"));
-    QFile::remove(path);
-    if (!settings.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(settings);
-    }
+#ifdef Q_OS_WIN
+    // The settings are in HKEY_LOCAL_MACHINE: changed only in a Wine prefix,
+    // never on a Windows computer's own registry.
+    if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        QSKIP("this test changes the computer's registry only under Wine");
+#endif
+    const auto noSettings = qScopeGuard([] { writeSystemSettings(QByteArray()); });
+    QVERIFY(writeSystemSettings(settings));
     QCOMPARE(JournalSession::configuredPath(commandLine), expected);
 }
 
@@ -347,11 +379,15 @@ void JournalTest::unusableJournal()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        // Root writes whatever the permissions say; an immutable file stops it too.
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0) {
+        // Root writes whatever the permissions say (and so does Wine run by
+        // root, whatever Windows' read-only mark says); an immutable file
+        // stops it too.
+        if (QFile probe(path); probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            probe.close();
             immutable = setImmutable(path, true);
             if (!immutable)
-                QSKIP("root may write a read-only file, and this file system has no immutable files");
+                QSKIP("this user may write a read-only file (root, or Wine run by root), and this "
+                      "file system has no immutable files");
         }
         mend = [path, &immutable] {
             if (immutable)

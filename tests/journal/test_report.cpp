@@ -246,8 +246,10 @@ void ReportTest::namesAreEscaped()
 void ReportTest::pageInBrowser()
 {
     const QString chromium = QStringLiteral(CHROMIUM);
+#ifndef Q_OS_WIN
     if (chromium.isEmpty() || chromium.endsWith(QLatin1String("NOTFOUND")))
         QFAIL("chromium is not installed (Debian package chromium)");
+#endif
     QTemporaryDir dir;
     const QString journal = dir.filePath(QStringLiteral("9 класс.csv"));
     const QString page = dir.filePath(QStringLiteral("report.html"));
@@ -281,8 +283,19 @@ void ReportTest::pageInBrowser()
     program.start(QStringLiteral(PROGRAM), {QStringLiteral("--report"), journal, page});
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()),
-             QStringLiteral("Отчёт записан: %1\n").arg(page));
+    const QString written = QStringLiteral("Отчёт записан: %1\n").arg(page);
+#ifdef Q_OS_WIN
+    // Windows' console text: the ANSI code page, Windows' line ends. Wine on a
+    // machine without a Russian locale has a code page without Cyrillic.
+    QString out = QString::fromLocal8Bit(program.readAllStandardOutput()).remove(QLatin1Char('\r'));
+    if (QString::fromLocal8Bit(written.toLocal8Bit()) == written)
+        QCOMPARE(out, written);
+    QVERIFY(QFile::exists(page));
+    QSKIP("the page is opened in the build machine's browser (chromium) by the Linux build; "
+          "the build for Windows has no browser to run");
+#else
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), written);
+#endif
 
     const auto browse = [&](const QStringList &extra, QByteArray *out) {
         QProcess browser;

@@ -32,6 +32,11 @@ runtime=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpvers
 [ -d "$runtime" ] || runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="Z:$qt/bin;Z:$runtime;Z:/usr/x86_64-w64-mingw32/lib"
 export QT_PLUGIN_PATH="Z:$qt/plugins"
+# Under Wine a program started from a shell has no console window, and Qt on
+# Windows then sends its messages, and Qt Test its results, to the debugger
+# (OutputDebugString), where nobody reads them. This sends them to stdout and
+# stderr, as a program started from a console has them.
+export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 
 if [ ! -f "$prefix/system.reg" ]; then
     mkdir -p "$(dirname "$prefix")"
