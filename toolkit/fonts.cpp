@@ -72,8 +72,8 @@ QFont makeFont(const FontDesc &desc)
 #ifdef Q_OS_WIN
     // Windows hints glyphs fully by default, which rounds each glyph's advance
     // to whole pixels and makes some lines a word longer than their labels
-    // allow. Unhinted (drawn by DirectWrite), the glyphs keep their designed
-    // widths, as on Linux.
+    // allow. Unhinted, the glyphs keep their designed widths, as on Linux (the
+    // windows platform draws them with Qt's FreeType: toolkit/qt.conf).
     font.setHintingPreference(QFont::PreferNoHinting);
 #endif
     // Comic Relief shares Comic Sans MS's design widths, but unhinted they run
