@@ -100,7 +100,7 @@ build-asan: test-deps
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 build-qt5: test-deps
-	cmake -S . -B $(QT5_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_QT=5
+	cmake -S . -B $(QT5_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_QT=5 -DARCH_WERROR=ON
 	cmake --build $(QT5_BUILD) -j$(JOBS)
 
 # Built with the Qt in QT_WIN_PREFIX, which the script builds when it is not
