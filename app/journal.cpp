@@ -4,19 +4,18 @@
 #include <QTimeZone>
 #include <QVector>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #else
 #include <QDir>
-#include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 // Without min and max macros, which would break std::min.
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -342,6 +341,56 @@ JournalContents parseJournal(const QByteArray &data)
     return contents;
 }
 
+namespace {
+
+// Why the journal could not be written, in the words the teacher is shown.
+enum class Reason { NoFolder, NoRight, IsFolder, DiskFull, Busy, Other };
+
+QString told(Reason reason, long code = 0)
+{
+    switch (reason) {
+    case Reason::NoFolder:
+        return QStringLiteral("папка не найдена");
+    case Reason::NoRight:
+        return QStringLiteral("нет права на запись");
+    case Reason::IsFolder:
+        return QStringLiteral("это папка, а не файл");
+    case Reason::DiskFull:
+        return QStringLiteral("диск заполнен");
+    case Reason::Busy:
+        return QStringLiteral("файл занят другим компьютером");
+    case Reason::Other:
+        break;
+    }
+    return QStringLiteral("ошибка записи (код %1)").arg(code);
+}
+
+// One try at the journal's lock: taken, held by another computer (try again),
+// or failed for good.
+enum class Attempt { Taken, Busy, Failed };
+
+// Tries for the exclusive lock of the whole file until it is taken, pausing a
+// little longer each time, a few seconds at most, so that a computer that died
+// holding it does not stop the others for good.
+template <typename TryLock>
+bool lockWhole(TryLock tryLock)
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + seconds(10);
+    auto pause = microseconds(200);
+    for (;;) {
+        const Attempt attempt = tryLock();
+        if (attempt == Attempt::Taken)
+            return true;
+        if (attempt == Attempt::Failed || steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, microseconds(20000));
+    }
+}
+
+} // namespace
+
 #ifdef Q_OS_UNIX
 
 namespace {
@@ -351,40 +400,31 @@ QString reasonOf(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("папка не найдена");
+        return told(Reason::NoFolder);
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("нет права на запись");
+        return told(Reason::NoRight);
     case EISDIR:
-        return QStringLiteral("это папка, а не файл");
+        return told(Reason::IsFolder);
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("диск заполнен");
+        return told(Reason::DiskFull);
     case EAGAIN:
-        return QStringLiteral("файл занят другим компьютером");
+        return told(Reason::Busy);
     default:
-        return QStringLiteral("ошибка записи (код %1)").arg(error);
+        return told(Reason::Other, error);
     }
 }
 
-// Waits for the exclusive lock of the whole file, a few seconds at most, so
-// that a computer that died holding it does not stop the others for good.
-bool lockWhole(int fd)
+Attempt tryLock(int fd)
 {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(10);
-    auto pause = microseconds(200);
-    while (fcntl(fd, F_SETLK, &lock) == -1) {
-        if ((errno != EACCES && errno != EAGAIN && errno != EINTR) || steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, microseconds(20000));
-    }
-    return true;
+    if (fcntl(fd, F_SETLK, &lock) == 0)
+        return Attempt::Taken;
+    return errno == EACCES || errno == EAGAIN || errno == EINTR ? Attempt::Busy : Attempt::Failed;
 }
 
 } // namespace
@@ -396,7 +436,7 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
     if (fd == -1)
         return reasonOf(errno);
     int error = 0;
-    if (!lockWhole(fd)) {
+    if (!lockWhole([fd] { return tryLock(fd); })) {
         error = errno == EINTR || errno == EACCES ? EAGAIN : errno;
     } else {
         struct stat info {};
@@ -440,46 +480,36 @@ QString reasonOf(DWORD error, const std::wstring &path)
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_INVALID_DRIVE:
-        return QStringLiteral("папка не найдена");
+        return told(Reason::NoFolder);
     case ERROR_ACCESS_DENIED: {
         // Windows says the same for a folder as for a file one may not write.
         const DWORD attributes = GetFileAttributesW(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return QStringLiteral("это папка, а не файл");
-        return QStringLiteral("нет права на запись");
+            return told(Reason::IsFolder);
+        return told(Reason::NoRight);
     }
     case ERROR_WRITE_PROTECT:
-        return QStringLiteral("нет права на запись");
+        return told(Reason::NoRight);
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return QStringLiteral("диск заполнен");
+        return told(Reason::DiskFull);
     case ERROR_LOCK_VIOLATION:
     case ERROR_SHARING_VIOLATION:
-        return QStringLiteral("файл занят другим компьютером");
+        return told(Reason::Busy);
     default:
-        return QStringLiteral("ошибка записи (код %1)").arg(error);
+        return told(Reason::Other, long(error));
     }
 }
 
-// Waits for the exclusive lock of the whole file (every byte it could ever
-// have), a few seconds at most, so that a computer that died holding it does
-// not stop the others for good. A shared folder's server keeps these locks for
-// all the computers of the room.
-bool lockWhole(HANDLE file)
+// The lock covers every byte the file could ever have. A shared folder's
+// server keeps these locks for all the computers of the room.
+Attempt tryLock(HANDLE file)
 {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(10);
-    auto pause = microseconds(200);
-    for (;;) {
-        OVERLAPPED whole {};
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                       &whole))
-            return true;
-        if (GetLastError() != ERROR_LOCK_VIOLATION || steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, microseconds(20000));
-    }
+    OVERLAPPED whole {};
+    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
+                   &whole))
+        return Attempt::Taken;
+    return GetLastError() == ERROR_LOCK_VIOLATION ? Attempt::Busy : Attempt::Failed;
 }
 
 } // namespace
@@ -494,7 +524,7 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
         return reasonOf(GetLastError(), name);
     DWORD error = 0;
     LARGE_INTEGER size {};
-    if (!lockWhole(file)) {
+    if (!lockWhole([file] { return tryLock(file); })) {
         error = GetLastError();
     } else if (!GetFileSizeEx(file, &size)) {
         error = GetLastError();

@@ -54,12 +54,12 @@ int main(int argc, char *argv[])
         const QString error =
             writeReport(commandLine.reportJournal, commandLine.reportOut, russian);
         if (!error.isEmpty()) {
-            std::fputs(("computer-architecture: " + error + '\n').toLocal8Bit().constData(), stderr);
+            std::fputs(toolkit::consoleText("computer-architecture: " + error + '\n').constData(), stderr);
             return 1;
         }
         const QString done = russian ? QStringLiteral("Отчёт записан: %1\n")
                                      : QStringLiteral("Report written to %1\n");
-        std::fputs(done.arg(commandLine.reportOut).toLocal8Bit().constData(), stdout);
+        std::fputs(toolkit::consoleText(done.arg(commandLine.reportOut)).constData(), stdout);
         return 0;
     }
 

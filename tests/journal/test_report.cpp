@@ -2,6 +2,7 @@
 
 #include "app/journal.h"
 #include "app/report.h"
+#include "support/testsupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -284,17 +285,15 @@ void ReportTest::pageInBrowser()
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
     const QString written = QStringLiteral("Отчёт записан: %1\n").arg(page);
+    const QString out = programOutput(program.readAllStandardOutput());
 #ifdef Q_OS_WIN
-    // Windows' console text: the ANSI code page, Windows' line ends. Wine on a
-    // machine without a Russian locale has a code page without Cyrillic.
-    QString out = QString::fromLocal8Bit(program.readAllStandardOutput()).remove(QLatin1Char('\r'));
-    if (QString::fromLocal8Bit(written.toLocal8Bit()) == written)
+    if (outputCanCarry(written))
         QCOMPARE(out, written);
     QVERIFY(QFile::exists(page));
     QSKIP("the page is opened in the build machine's browser (chromium) by the Linux build; "
           "the build for Windows has no browser to run");
 #else
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), written);
+    QCOMPARE(out, written);
 #endif
 
     const auto browse = [&](const QStringList &extra, QByteArray *out) {

@@ -2,6 +2,8 @@
 // in Russian, beside Qt's own options; and the manual pages list the options
 // --help lists.
 
+#include "support/testsupport.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,17 +32,6 @@ QProcessEnvironment environment(const QStringList &variables)
     return env;
 }
 
-// What the program wrote, as text: UTF-8 on Linux; on Windows the ANSI code
-// page, with Windows' line ends.
-QString consoleText(const QByteArray &bytes)
-{
-#ifdef Q_OS_WIN
-    return QString::fromLocal8Bit(bytes).remove(QLatin1Char('\r'));
-#else
-    return QString::fromUtf8(bytes);
-#endif
-}
-
 Run run(const QStringList &arguments, const QStringList &variables)
 {
     QProcess process;
@@ -55,8 +46,8 @@ Run run(const QStringList &arguments, const QStringList &variables)
     }
     result.crashed = process.exitStatus() != QProcess::NormalExit;
     result.exitCode = process.exitCode();
-    result.out = consoleText(process.readAllStandardOutput());
-    result.err = consoleText(process.readAllStandardError());
+    result.out = programOutput(process.readAllStandardOutput());
+    result.err = programOutput(process.readAllStandardError());
     return result;
 }
 
@@ -195,12 +186,9 @@ void CommandLineTest::printsAndEnds()
     QFETCH(QStringList, outHas);
     QFETCH(QStringList, outLacks);
     QFETCH(QString, err);
-#ifdef Q_OS_WIN
-    const QString expected = outHas.join(QString()) + err;
-    if (QString::fromLocal8Bit(expected.toLocal8Bit()) != expected)
+    if (!outputCanCarry(outHas.join(QString()) + err))
         QSKIP("Windows' ANSI code page here has no Cyrillic letters (Wine on a machine without "
               "a Russian locale uses 1252; a Russian Windows uses 1251)");
-#endif
 
     const Run result = run(arguments, variables);
     QVERIFY2(!result.crashed, qPrintable(result.err));

@@ -186,6 +186,25 @@ void addMainMenuRows()
     QTest::newRow("test 2") << "Command14" << "Test2";
 }
 
+QString programOutput(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(bytes).remove(QLatin1Char('\r'));
+#else
+    return QString::fromUtf8(bytes);
+#endif
+}
+
+bool outputCanCarry(const QString &text)
+{
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(text.toLocal8Bit()) == text;
+#else
+    Q_UNUSED(text);
+    return true;
+#endif
+}
+
 TouchScreen *createTouchScreen()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)

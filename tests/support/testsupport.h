@@ -101,6 +101,15 @@ void typeText(QWidget *widget, const QString &text);
 // the main menu that opens a screen.
 void addMainMenuRows();
 
+// What a program the test started wrote, as text: UTF-8 on Linux; on Windows
+// the ANSI code page, with Windows' line ends taken out.
+QString programOutput(const QByteArray &bytes);
+
+// Whether a program's output can carry this text: always on Linux; on Windows
+// only where the ANSI code page has its letters (Wine on a machine without a
+// Russian locale uses 1252, which has no Cyrillic; a Russian Windows uses 1251).
+bool outputCanCarry(const QString &text);
+
 // A touch screen for QTest::touchEvent (Qt 6 calls it a pointing device, Qt 5
 // a touch device).
 TouchScreen *createTouchScreen();
