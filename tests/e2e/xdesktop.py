@@ -25,6 +25,15 @@ TWIPS_PER_PIXEL = 15
 SCREEN_SIZE = (1280, 1024)
 # Generous: the machine that runs the suite may be busy building.
 WAIT_SECONDS = float(os.environ.get("E2E_WAIT_SECONDS", "30"))
+# A folder: each time a scenario has waited for a window, the screen is saved
+# there as NNN-TITLE.png, numbered through the whole run.
+WINDOW_SHOTS = os.environ.get("E2E_WINDOW_SHOTS")
+# Keyboard layouts for each X server, e.g. "us,ru": xdotool types a letter
+# missing from the keyboard by binding it to a spare key for a moment, which a
+# program that reads the layout once (Wine) takes for another letter; with the
+# letter's layout there, xdotool finds it on a key.
+KEYBOARD_LAYOUTS = os.environ.get("E2E_KEYBOARD_LAYOUTS")
+_shots_saved = 0
 
 _PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
@@ -206,10 +215,15 @@ class Image:
                 n += 1
         return n
 
+    def ppm(self):
+        return b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data
+
     def save_ppm(self, path):
         with open(path, "wb") as f:
-            f.write(b"P6\n%d %d\n255\n" % (self.width, self.height))
-            f.write(self.data)
+            f.write(self.ppm())
+
+    def save_png(self, path):
+        subprocess.run(["convert", "ppm:-", path], input=self.ppm(), check=True, timeout=60)
 
 
 def _parse_ppm(blob):
@@ -341,6 +355,9 @@ class Desktop:
             "the X server")
         self.display = ":" + number
         check(self.display != ":", "the X server gave no display number")
+        if KEYBOARD_LAYOUTS:
+            subprocess.run(["setxkbmap", "-display", self.display, "-layout", KEYBOARD_LAYOUTS],
+                           check=True, timeout=60)
 
     def _start_bus(self):
         """A session bus of this desktop's own, which ends with it; or, without a
@@ -488,13 +505,28 @@ class Desktop:
             if len(match) == 1 and (not alone or len(shown) == 1):
                 return match[0]
             return None
-        return self.wait_for(found, "window %r%s" % (title, " alone" if alone else ""), timeout)
+        window = self.wait_for(found, "window %r%s" % (title, " alone" if alone else ""), timeout)
+        self._save_shot(title, window)
+        return window
 
     def wait_windows(self, titles, timeout=WAIT_SECONDS):
         """Waits until exactly these titles are shown."""
         want = sorted(titles)
         self.wait_for(lambda: self.titles() == want, "windows %r" % want, timeout)
-        return {w.name: w for w in self.windows()}
+        windows = {w.name: w for w in self.windows()}
+        self._save_shot(titles[-1], windows[titles[-1]])
+        return windows
+
+    def _save_shot(self, title, window):
+        """With E2E_WINDOW_SHOTS set, saves the screen once the window is drawn."""
+        global _shots_saved
+        if not WINDOW_SHOTS:
+            return
+        _shots_saved += 1
+        os.makedirs(WINDOW_SHOTS, exist_ok=True)
+        name = "%03d-%s.png" % (_shots_saved, title.strip().replace("/", "-").replace(" ", "_"))
+        self.settled_screenshot(window)
+        self.screenshot_root().save_png(os.path.join(WINDOW_SHOTS, name))
 
     def wait_no_window(self, title, timeout=WAIT_SECONDS):
         self.wait_for(lambda: all(w.name != title for w in self.windows()),

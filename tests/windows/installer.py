@@ -43,11 +43,7 @@ def save(d, folder, name):
     if not folder:
         return
     window = installer_window(d)
-    shot = d.settled_screenshot(window)
-    path = os.path.join(folder, name)
-    shot.save_ppm(path + ".ppm")
-    subprocess.run(["convert", path + ".ppm", path + ".png"], check=True, timeout=60)
-    os.remove(path + ".ppm")
+    d.settled_screenshot(window).save_png(os.path.join(folder, name + ".png"))
 
 
 def page_changes(d, window, before):

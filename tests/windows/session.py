@@ -12,9 +12,11 @@ sessions are worked (tests/e2e/scenarios.py): registration, the main menu and
 the information screens, Test 1 and Test 2 to a mark, the journal, and the exit
 through its confirmation. Last it removes the program silently.
 
-With WINDOWS_SCREENSHOTS set, every window the sessions wait for is saved there
-as a PNG. Nothing is left running: each run of the program stops its Wine
-server when it ends.
+The test runs it with a Russian keyboard layout beside the English one
+(E2E_KEYBOARD_LAYOUTS), so that the Cyrillic names typed reach Wine as typed;
+with E2E_WINDOW_SHOTS set, every window the sessions wait for is saved there as
+a PNG (tests/e2e/xdesktop.py). Nothing is left running: each run of the
+program stops its Wine server when it ends.
 """
 
 import os
@@ -28,7 +30,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 import scenarios  # noqa: E402
-import xdesktop  # noqa: E402
 from xdesktop import check, run  # noqa: E402
 
 PRODUCT = "Архитектура компьютера"
@@ -138,59 +139,8 @@ def launcher_script(scratch, prefix, exe):
     return path
 
 
-def save_each_window(folder):
-    """Saves the screen as a PNG each time a session has waited for a window
-    (or for several, as for the exit's confirmation over its screen)."""
-    count = [0]
-    wait_window = xdesktop.Desktop.wait_window
-    wait_windows = xdesktop.Desktop.wait_windows
-
-    def save(desktop, title, window):
-        count[0] += 1
-        name = "%03d-%s" % (count[0], title.strip().replace("/", "-").replace(" ", "_"))
-        ppm = os.path.join(folder, name + ".ppm")
-        desktop.settled_screenshot(window)
-        desktop.screenshot_root().save_ppm(ppm)
-        subprocess.run(["convert", ppm, os.path.join(folder, name + ".png")], check=True,
-                       timeout=60)
-        os.remove(ppm)
-
-    def waited(self, title, *args, **kwargs):
-        window = wait_window(self, title, *args, **kwargs)
-        save(self, title, window)
-        return window
-
-    def waited_all(self, titles, *args, **kwargs):
-        windows = wait_windows(self, titles, *args, **kwargs)
-        last = titles[-1]
-        save(self, last, windows[last])
-        return windows
-    xdesktop.Desktop.wait_window = waited
-    xdesktop.Desktop.wait_windows = waited_all
-
-
-def russian_keyboard():
-    """Gives each session's X server a Russian layout beside the English one
-    before the program starts. xdotool types a letter missing from the keyboard
-    by binding it to a spare key for a moment, and Wine, which reads the
-    keyboard's layout once, then types some other letter in its place; with
-    the Russian layout there, xdotool finds every Cyrillic letter on a key."""
-    launch = xdesktop.Desktop.launch
-
-    def launched(self):
-        subprocess.run(["setxkbmap", "-display", self.display, "-layout", "us,ru"], check=True,
-                       timeout=60)
-        return launch(self)
-    xdesktop.Desktop.launch = launched
-
-
 def main():
     setup = os.path.abspath(sys.argv[1])
-    shots = os.environ.get("WINDOWS_SCREENSHOTS")
-    if shots:
-        os.makedirs(shots, exist_ok=True)
-        save_each_window(shots)
-    russian_keyboard()
     scratch = tempfile.mkdtemp(prefix="windows-session-")
     try:
         prefix = os.path.join(scratch, "wine")
