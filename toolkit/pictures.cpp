@@ -7,6 +7,17 @@
 
 namespace toolkit {
 
+namespace {
+
+// "NAME.EXT" with `text` put before its suffix: "NAMEtext.EXT".
+QString beforeSuffix(const QString &path, const QString &text)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + text + path.mid(dot);
+}
+
+} // namespace
+
 QString pictureResourcePath(const QString &asset)
 {
     return QStringLiteral(":/pictures/") + asset;
@@ -28,11 +39,10 @@ QPixmap loadPicture(const QString &asset, qreal ratio)
     // The reader loads exactly the file it is named, so the high-density render
     // is chosen here; its "@2x" name makes it marked with ratio 2.
     const QString path = pictureResourcePath(asset);
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     QString chosen = path;
     // Above one device pixel per layout pixel the double render is drawn.
     if (ratio * zoom() > 1.0) {
-        const QString doubled = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        const QString doubled = beforeSuffix(path, QStringLiteral("@2x"));
         if (QFile::exists(doubled))
             chosen = doubled;
     }
@@ -43,19 +53,13 @@ QPixmap loadPicture(const QString &asset, qreal ratio)
 QString sizedRenderPath(const QString &asset, QSize target)
 {
     const QString path = pictureResourcePath(asset);
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString base = path.left(dot);
-    const QString suffix = path.mid(dot);
     const QString single =
-        QStringLiteral("%1-%2x%3").arg(base).arg(target.width()).arg(target.height()) + suffix;
+        beforeSuffix(path, QStringLiteral("-%1x%2").arg(target.width()).arg(target.height()));
     if (QFile::exists(single))
         return single;
     if (target.width() % 2 == 0 && target.height() % 2 == 0) {
-        const QString doubled = QStringLiteral("%1-%2x%3@2x")
-                                    .arg(base)
-                                    .arg(target.width() / 2)
-                                    .arg(target.height() / 2)
-            + suffix;
+        const QString doubled = beforeSuffix(
+            path, QStringLiteral("-%1x%2@2x").arg(target.width() / 2).arg(target.height() / 2));
         if (QFile::exists(doubled))
             return doubled;
     }
