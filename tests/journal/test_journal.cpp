@@ -361,12 +361,6 @@ void JournalTest::savedByExcel()
 
     const QByteArray data = readAll(path);
     QVERIFY(data.startsWith(saved));
-    const QByteArray added = data.mid(saved.size());
-    // "Ёлкина Юлия" in Windows-1251, then the next field after a ';'.
-    QVERIFY2(added.contains("\xA8\xEB\xEA\xE8\xED\xE0 \xDE\xEB\xE8\xFF;"), added.toHex(' ').constData());
-    QCOMPARE(added.count("\r\n"), 2);
-    QVERIFY(added.endsWith("\r\n"));
-    QVERIFY(!added.contains("\xEF\xBB\xBF"));
 
     const JournalContents read = parseJournal(data);
     QCOMPARE(read.malformed, 0);
@@ -381,6 +375,13 @@ void JournalTest::savedByExcel()
     QCOMPARE(read.records.front().when, QDateTime(QDate(2026, 12, 13), QTime(16, 7), QTimeZone(3 * 3600)));
     QCOMPARE(read.records.at(3).when, QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone(3 * 3600)));
     QCOMPARE(read.records.back().when, sampleRecord().when);
+
+    const QByteArray added = data.mid(saved.size());
+    // "Ёлкина Юлия" in Windows-1251, then the next field after a ';'.
+    QVERIFY2(added.contains("\xA8\xEB\xEA\xE8\xED\xE0 \xDE\xEB\xE8\xFF;"), added.toHex(' ').constData());
+    QCOMPARE(added.count("\r\n"), 2);
+    QVERIFY(added.endsWith("\r\n"));
+    QVERIFY(!added.contains("\xEF\xBB\xBF"));
 }
 
 void JournalTest::unusableJournal_data()
