@@ -469,8 +469,8 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
             // for an empty one.
             if (!decodeCsvText(start.head).remove(QChar(0xFEFF)).trimmed().isEmpty()
                 || start.size > start.head.size())
-                return QStringLiteral("это не журнал результатов: первая строка файла — не заголовок "
-                                      "журнала, в файл ничего не записано");
+                return QStringLiteral("первая строка файла — не заголовок журнала результатов, "
+                                      "в этот файл программа ничего не пишет");
             const bool marked = start.head.startsWith("\xEF\xBB\xBF");
             const QByteArray header = journalHeader();
             *bytes = (marked ? header.mid(3) : header) + lines;

@@ -391,6 +391,9 @@ void JournalTest::unusableJournal_data()
     QTest::newRow("missing folder") << "missing folder" << "папка не найдена";
     QTest::newRow("read-only file") << "read-only" << "нет права на запись";
     QTest::newRow("a folder, not a file") << "directory" << "это папка, а не файл";
+    // The setting names another file: nothing is written into it.
+    QTest::newRow("not a journal") << "other file"
+                                   << "первая строка файла — не заголовок журнала результатов";
 #ifdef Q_OS_UNIX
     // Only Unix has a device that fails every write as a full disk does.
     QTest::newRow("full disk") << "full" << "диск заполнен";
@@ -439,6 +442,16 @@ void JournalTest::unusableJournal()
     } else if (problem == QLatin1String("directory")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("journal.csv")));
         mend = [&] { QVERIFY(QDir(path).removeRecursively()); };
+    } else if (problem == QLatin1String("other file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Фамилия;Оценка\r\nИванов;5\r\n");
+        file.close();
+        // The setting is mended to name an empty file.
+        mend = [&] {
+            QFile journalFile(path);
+            QVERIFY(journalFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        };
     } else {
         // Every write to /dev/full fails as on a full disk.
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));

@@ -322,7 +322,7 @@ void JournalDialectTest::notAJournal()
     const QByteArray marks("Фамилия;Оценка\r\nИванов;5\r\n");
     QVERIFY(writeFile(path, marks));
     const QString error = appendToJournal(path, journalLine(sampleRecord(QStringLiteral("Ли Ян"))));
-    QVERIFY(error.contains(QStringLiteral("не журнал результатов")));
+    QVERIFY2(error.contains(QStringLiteral("не заголовок журнала результатов")), qPrintable(error));
     QCOMPARE(appendToJournal(path, QByteArray()), error); // the check at start-up
     QCOMPARE(readAll(path), marks);
 }
