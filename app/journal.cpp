@@ -4,7 +4,6 @@
 
 #include "app/journalfile.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <QVector>
 
@@ -68,7 +67,9 @@ bool parseUtcOffset(const QString &text, int *seconds)
 // "13.12.2026 16:07:31", "13.12.2026 16:07" (seconds dropped).
 bool readLocalTime(const QString &text, QDate *day, QTime *time)
 {
-    const qsizetype gap = text.indexOf(QRegularExpression(QStringLiteral("[T ]")));
+    qsizetype gap = text.indexOf(QLatin1Char(' '));
+    if (gap == -1)
+        gap = text.indexOf(QLatin1Char('T'));
     if (gap == -1)
         return false;
     const QString date = text.left(gap);
