@@ -54,7 +54,7 @@ ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &sty
          .accessibleName = style.accessibleName},
         {
             {.kind = ControlKind::Picture, .name = "Image1", .rect = t.image,
-             .picture = {.asset = t.smiley, .pxWidth = 500, .pxHeight = 500, .stretch = true,
+             .picture = {.asset = t.smiley, .stretch = true,
                          .accessibleName = t.smileyName,
                          .accessibleDescription = t.smileyDescription}},
             text("l1", t.l1, "", TextAlign::Centre),

@@ -14,7 +14,7 @@ namespace {
 ControlDesc arrow(const char *name, ControlRect rect, const char *meaning)
 {
     return {.kind = ControlKind::Picture, .name = name, .rect = rect,
-            .picture = {.asset = "arrow.bmp", .pxWidth = 58, .pxHeight = 125, .stretch = true,
+            .picture = {.asset = "arrow.bmp", .stretch = true,
                         .accessibleName = meaning,
                         .accessibleDescription = "Двойная стрелка"}};
 }
@@ -24,7 +24,7 @@ ControlDesc arrow(const char *name, ControlRect rect, const char *meaning)
 ScreenLayout F1::screenLayout()
 {
     return {
-        {.name = kName, .caption = "Архитектура компьютера", .clientWidth = 14700, .clientHeight = 12960},
+        {.name = kName, .caption = "Архитектура компьютера", .clientWidth = kClientWidth, .clientHeight = kClientHeight},
         {
             // A word joiner after the hyphen keeps "магистрально-модульный" on one
             // line: Comic Relief has no non-breaking hyphen (U+2011), which another

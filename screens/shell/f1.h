@@ -10,6 +10,9 @@ public:
     F1();
     // The screen's name, known without building its layout.
     static constexpr const char *kName = "f1";
+    // Its client area in twips: the tallest of the program's windows.
+    static constexpr int kClientWidth = 14700;
+    static constexpr int kClientHeight = 12960;
 
     static toolkit::ScreenLayout screenLayout();
 

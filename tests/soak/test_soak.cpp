@@ -9,6 +9,8 @@
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "screens/test2/test2board.h"
+#include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 
@@ -301,23 +303,20 @@ private:
     // palette; with every picture in place they press "Результат".
     QString dragKnowingly(toolkit::Screen *board)
     {
-        // Bands in twips: input, output, storage, transfer; then the palette.
-        static const QRect bands[] = {{3300, 0, 9000, 3100}, {3300, 3140, 9000, 3200},
-                                      {3300, 6380, 9000, 3440}, {3300, 9860, 9000, 2900},
-                                      {12500, 0, 4000, 12700}};
-        const auto bandOf = [](int tag) {
-            switch (tag) {
-            case 1: case 2: case 4: case 11: return 0;
-            case 3: case 7: return 1;
-            case 10: case 12: return 2;
-            case 6: case 9: return 3;
-            default: return 4;
-            }
+        // Where each picture belongs, in twips: clear of the band captions on
+        // the left and of the lines; the processor and the RAM in the palette.
+        const auto home = [](int tag) {
+            using namespace test2board;
+            const BoardDevice *device = deviceWithTag(tag);
+            if (!device || device->deviceClass == DeviceClass::None)
+                return QRect(kBoardRight + 20, 0, kClientWidth - kBoardRight - 200, kClientHeight - 140);
+            const Band &band = kBands[int(device->deviceClass) - int(DeviceClass::Input)];
+            const int top = band.top == 0 ? 0 : band.top + 20;
+            return QRect(3300, top, 9000, band.bottom - 20 - top);
         };
         QList<toolkit::FormPicture *> misplaced;
         for (toolkit::FormPicture *picture : board->findChildren<toolkit::FormPicture *>()) {
-            const QRect band = bands[bandOf(picture->tag())];
-            if (!band.contains(QPoint(int(picture->left()), int(picture->top()))))
+            if (!home(picture->tag()).contains(QPoint(int(picture->left()), int(picture->top()))))
                 misplaced << picture;
         }
         QWindow *window = board->windowHandle();
@@ -329,7 +328,7 @@ private:
             return QStringLiteral("Результат on a finished board");
         }
         toolkit::FormPicture *picture = misplaced.at(random(0, int(misplaced.size()) - 1));
-        const QRect twips = bands[bandOf(picture->tag())];
+        const QRect twips = home(picture->tag());
         const QPoint to = randomPointIn(QRect(twips.topLeft() / 15, twips.size() / 15));
         const QPoint from = randomPointIn(picture->geometry());
         QTest::mousePress(window, Qt::LeftButton, {}, from);
