@@ -131,10 +131,13 @@ void NavigationTest::exitConfirms_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("closeBox");
     QTest::addColumn<int>("answer");
-    // Every screen has the close box; those with a "Выход" button have it too
-    // (the rows for screens without one find no button and are skipped).
+    // Every screen has the close box; those with a "Выход" button have it too.
+    ProgramFixture program;
     for (const QString &name : allScreenNames()) {
+        const bool hasExitButton = !exitButtonOf(program.screen(name)).isEmpty();
         for (const bool closeBox : {true, false}) {
+            if (!closeBox && !hasExitButton)
+                continue;
             const char *way = closeBox ? "close box" : "exit button";
             QTest::addRow("%s, %s, OK", qPrintable(name), way) << name << closeBox << int(toolkit::IdOk);
             QTest::addRow("%s, %s, Cancel", qPrintable(name), way)
@@ -163,8 +166,6 @@ void NavigationTest::exitConfirms()
     toolkit::Screen *shown = program.screen(screen);
     QCOMPARE(visibleScreens(), QStringList{screen});
     const QString exitButton = exitButtonOf(shown);
-    if (!closeBox && exitButton.isEmpty())
-        QSKIP("no exit button on this screen");
     const QStringList before = programState();
 
     program.desktop.answers = {answer};
