@@ -2,7 +2,7 @@
 
 #include "app/screenregistry.h"
 #include "screens/content/contentscreens.h"
-#include "screens/shell/f1.h"
+#include "screens/shell/mainmenu.h"
 #include "screens/shell/shellscreens.h"
 #include "screens/test1/test1.h"
 #include "screens/test1/test1screens.h"
@@ -15,5 +15,5 @@ void installScreenCatalogue()
 
 QSize largestClientTwips()
 {
-    return QSize(Test1::kClientWidth, F1::kClientHeight);
+    return QSize(Test1::kClientWidth, MainMenu::kClientHeight);
 }

@@ -126,7 +126,7 @@ void prepareSample(const QString &screen)
     for (const auto &sample : kSampleScores) {
         if (screen == QLatin1String(sample.screen)) {
             shared().PupilName = QStringLiteral("Иванов Иван");
-            shared().Test1Score = qint16(sample.score);
+            shared().Test1Score = sample.score;
             shared().Test2Score = sample.score;
         }
     }

@@ -99,6 +99,11 @@ ResultScreen::ResultScreen(const ResultScreenTable &table, const Style &style)
 
 void ResultScreen::formLoad()
 {
+    showResult();
+}
+
+void ResultScreen::showResult()
+{
     label(QStringLiteral("l1"))->setText(shared().PupilName);
     label(QStringLiteral("l2"))->setText(QString::number(score()));
     label(QStringLiteral("Label3"))->setText(pointsWord(score()) + QLatin1Char('.'));
@@ -110,7 +115,7 @@ void ResultScreen::formLoad()
 // brings the name and score of that moment.
 void ResultScreen::showEvent(QShowEvent *event)
 {
-    formLoad();
+    showResult();
     if (!event->spontaneous())
         journalResult(testNumber(), score(), m_mark, details());
     Screen::showEvent(event);

@@ -70,22 +70,23 @@ public:
     {
     }
 
-    int messageBox(const QString &prompt, int flags, const QString &title) override
+    toolkit::MessageAnswer messageBox(const QString &prompt, toolkit::MessageBoxKind kind,
+                                      const QString &title) override
     {
         ++boxes;
-        int answer = toolkit::IdOk;
+        toolkit::MessageAnswer answer = toolkit::MessageAnswer::Ok;
         if (title == kExitTitle) {
-            if (prompt != QStringLiteral("Вы уверены?") || flags != 17)
-                fault = QStringLiteral("exit confirmation with prompt %1, flags %2").arg(prompt).arg(flags);
+            if (prompt != QStringLiteral("Вы уверены?") || kind != toolkit::kConfirmationBox)
+                fault = QStringLiteral("exit confirmation with prompt %1, not of its kind").arg(prompt);
             // Mostly Cancel, so that a run goes on long enough to reach everything.
-            answer = std::uniform_int_distribution<int>(0, 99)(m_rng) < 12 ? toolkit::IdOk
-                                                                            : toolkit::IdCancel;
+            answer = std::uniform_int_distribution<int>(0, 99)(m_rng) < 12 ? toolkit::MessageAnswer::Ok
+                                                                            : toolkit::MessageAnswer::Cancel;
             exitAsked = true;
-            exitAccepted = answer == toolkit::IdOk;
+            exitAccepted = answer == toolkit::MessageAnswer::Ok;
             m_endAllowed = exitAccepted;
         } else if (title == kErrorTitle) {
-            if (flags != 48)
-                fault = QStringLiteral("error box with flags %1").arg(flags);
+            if (kind != toolkit::kWarningBox)
+                fault = QStringLiteral("error box not a warning");
             errorShown = true;
             m_endAllowed = false;
         } else {

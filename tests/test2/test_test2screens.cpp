@@ -289,7 +289,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     QVERIFY(clickControl(screen, "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QCOMPARE(shared().Test2Score, 0);
-    QCOMPARE(shared().Test1Score, qint16(4));
+    QCOMPARE(shared().Test1Score, 4);
     QCOMPARE(shared().PupilName, QString("Петров Пётр"));
     QCOMPARE(positionsOn(board), homePositions());
     for (const BoardDevice &picture : boardDevices()) {
