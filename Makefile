@@ -63,6 +63,10 @@ WINDOWS_PACKAGES += dbus-daemon x11-xkb-utils   # the session test's own bus; se
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+# The build's output is its progress: make, CMake's make and their sub-makes do
+# not announce each folder they enter ("gmake[4]: Entering directory ...").
+MAKEFLAGS += --no-print-directory
+
 # Sanitizer settings for the suite in $(ASAN_BUILD): every finding fails the
 # test that made it, leaks included.
 SANITIZER_ENV := \
