@@ -35,7 +35,8 @@ RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-
 # What the tests, the benchmarks, the gallery and the packages need besides:
 # make test (and bench, gallery, package) installs these too. A package a test
 # needs goes on a line of its own here:  TEST_PACKAGES += pkg   # what it is for
-# The end-to-end tests run the program in Xvfb, drive it with xdotool, read the
+# The end-to-end tests run the program in Xvfb under openbox (wmctrl presses its
+# close boxes), drive it with xdotool, read the
 # screen with ImageMagick's import and watch it with strace; each brings its
 # own session bus (dbus-daemon). dbus-x11 and at-spi2-core are there as on any
 # desktop, so the suite shows it passes with them present (they must not change
@@ -53,6 +54,7 @@ TEST_PACKAGES += valgrind                # make bench counts instructions with c
 TEST_PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
 TEST_PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
 TEST_PACKAGES += python3-uno   # the journal test opens, saves and reopens the journal in Calc through UNO
+TEST_PACKAGES += openbox wmctrl x11-xkb-utils   # the real-window tests' window manager, its close box pressed through it (wmctrl), a Russian layout beside the English one (setxkbmap)
 TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
 
 # Making and testing the Windows build only (tools/windows/build-qt.sh installs
@@ -61,6 +63,10 @@ WINDOWS_PACKAGES := wine wine64 nsis xvfb xdotool imagemagick python3
 WINDOWS_PACKAGES += dbus-daemon x11-xkb-utils   # the session test's own bus; setxkbmap gives its X server a Russian layout
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# The build's output is its progress: make, CMake's make and their sub-makes do
+# not announce each folder they enter ("gmake[4]: Entering directory ...").
+MAKEFLAGS += --no-print-directory
 
 # Sanitizer settings for the suite in $(ASAN_BUILD): every finding fails the
 # test that made it, leaks included.

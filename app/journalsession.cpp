@@ -49,7 +49,7 @@ namespace {
 void warn(const QString &text, bool now)
 {
     const auto show = [text] {
-        toolkit::desktop().messageBox(text, toolkit::MbExclamation,
+        toolkit::desktop().messageBox(text, toolkit::kWarningBox,
                                       QStringLiteral("Журнал результатов"));
     };
     if (now || !QCoreApplication::instance())

@@ -33,8 +33,8 @@ void navigate(QWidget *from, const QString &target)
 void exitConfirmation()
 {
     using namespace toolkit;
-    if (desktop().messageBox(QStringLiteral("Вы уверены?"), MbOkCancel | MbCritical,
+    if (desktop().messageBox(QStringLiteral("Вы уверены?"), kConfirmationBox,
                              QStringLiteral("Выход из программы"))
-        == IdOk)
+        == MessageAnswer::Ok)
         desktop().endProgram();
 }

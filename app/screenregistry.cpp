@@ -104,11 +104,3 @@ void ScreenRegistry::resetForTests()
     m_creations.clear();
     qDeleteAll(screens);
 }
-
-// Read from the layouts once, by a test that builds every screen, rather than
-// at start-up, which builds only the first two: test1 is the widest screen and
-// f1 the tallest.
-QSize ScreenRegistry::largestClientTwips()
-{
-    return QSize(17430, 12960);
-}

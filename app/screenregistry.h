@@ -39,9 +39,6 @@ public:
     // The names of all the program's screens, area by area.
     static const QStringList &names();
     static bool knows(const QString &name);
-    // The width of the widest and the height of the tallest client area of
-    // all the screens, in twips: what must fit on the screen at start-up.
-    static QSize largestClientTwips();
 
     // Looks a screen up, creating it on its first reference.
     toolkit::Screen *screen(const QString &name);

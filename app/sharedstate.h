@@ -8,7 +8,7 @@ struct SharedState {
     QString PupilName;    // written once, by a successful registration
     QString ClassNumber;  // as typed at registration, for the teacher's journal
     QString ClassLetter;
-    qint16 Test1Score = 0; // 0..7 after scoring, 0 after returning to the main menu
+    int Test1Score = 0;    // 0..7 after scoring, 0 after returning to the main menu
     int Test2Score = 0;    // -2..12 after scoring, 0 after returning to the main menu
 };
 

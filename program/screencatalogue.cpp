@@ -2,11 +2,18 @@
 
 #include "app/screenregistry.h"
 #include "screens/content/contentscreens.h"
+#include "screens/shell/mainmenu.h"
 #include "screens/shell/shellscreens.h"
+#include "screens/test1/test1.h"
 #include "screens/test1/test1screens.h"
 #include "screens/test2/test2screens.h"
 
 void installScreenCatalogue()
 {
     ScreenRegistry::setCatalogue({shellScreens, contentScreens, test1Screens, test2Screens});
+}
+
+QSize largestClientTwips()
+{
+    return QSize(Test1::kClientWidth, MainMenu::kClientHeight);
 }

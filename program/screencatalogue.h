@@ -1,4 +1,12 @@
 #pragma once
 
+#include <QSize>
+
 // Gives the screen registry every screen area of the program.
 void installScreenCatalogue();
+
+// The width of the widest and the height of the tallest client area of all the
+// screens, in twips: what must fit on the screen at start-up. Taken from the
+// two screens that give them (test1 the width, f1 the height), without
+// building any layout; a test that builds every screen checks them.
+QSize largestClientTwips();

@@ -54,7 +54,7 @@ void prepareApplication(QApplication &app)
 
 void chooseZoom(double wanted)
 {
-    toolkit::fitZoomToScreen(wanted, ScreenRegistry::largestClientTwips());
+    toolkit::fitZoomToScreen(wanted, largestClientTwips());
 }
 
 void startProgram()

@@ -15,12 +15,11 @@ namespace toolkit {
 enum class ControlKind { Label, Button, TextBox, Combo, Frame, Check, Option, Picture, Line };
 enum class TextAlign { Left, Centre };
 
-// A picture control's content: a file of the program's resources (":/pictures/...")
-// with its pixel size, drawn stretched to the control or at natural size.
+// A picture control's content: a file of the program's resources (":/pictures/...",
+// rendered at the size assets/pictures/sizes.txt gives), drawn stretched to the
+// control or at natural size.
 struct PictureDesc {
     const char *asset = nullptr;
-    int pxWidth = 0;
-    int pxHeight = 0;
     bool stretch = false;
     // What the picture shows, in Russian, for screen readers.
     const char *accessibleName = nullptr;

@@ -10,25 +10,25 @@ namespace {
 
 class RealDesktop final : public Desktop {
 public:
-    int messageBox(const QString &prompt, int flags, const QString &title) override
+    MessageAnswer messageBox(const QString &prompt, MessageBoxKind kind, const QString &title) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title);
         box.setTextFormat(Qt::PlainText);
         box.setText(prompt);
-        switch (flags & 0x70) {
-        case MbCritical: box.setIcon(QMessageBox::Critical); break;
-        case MbExclamation: box.setIcon(QMessageBox::Warning); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        switch (kind.icon) {
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
         }
         QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         QPushButton *cancel = nullptr;
-        if ((flags & 0x0F) == MbOkCancel)
+        if (kind.buttons == MessageButtons::OkCancel)
             cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(cancel ? cancel : ok);
         box.exec();
-        return box.clickedButton() == ok || !cancel ? IdOk : IdCancel;
+        return box.clickedButton() == ok || !cancel ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
 
     void endProgram() override { QCoreApplication::exit(0); }

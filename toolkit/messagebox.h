@@ -6,19 +6,26 @@ class QWidget;
 
 namespace toolkit {
 
-// Message box flags: buttons plus icon.
-enum MessageBoxFlags : int {
-    MbOkOnly = 0,
-    MbOkCancel = 1,
-    MbCritical = 16,
-    MbExclamation = 48,
+// The buttons of a message box: OK alone, or OK and "Отмена".
+enum class MessageButtons { Ok, OkCancel };
+
+// The icon of a message box.
+enum class MessageIcon { None, Critical, Warning };
+
+// What a message box shows besides its texts.
+struct MessageBoxKind {
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    friend bool operator==(const MessageBoxKind &, const MessageBoxKind &) = default;
 };
 
-// What a message box returns.
-enum MessageBoxResult : int {
-    IdOk = 1,
-    IdCancel = 2,
-};
+// The two kinds the program shows: a warning to read and close, and the
+// question whether to end the program.
+inline constexpr MessageBoxKind kWarningBox{MessageButtons::Ok, MessageIcon::Warning};
+inline constexpr MessageBoxKind kConfirmationBox{MessageButtons::OkCancel, MessageIcon::Critical};
+
+// The answer to a message box.
+enum class MessageAnswer { Ok, Cancel };
 
 // The two operations that reach outside the screens: the modal message box and
 // the end of the program, behind one class that stands for the desktop the
@@ -27,9 +34,8 @@ enum MessageBoxResult : int {
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // Modal; returns IdOk or IdCancel. Closing the box counts as Cancel where
-    // there is one, OK otherwise.
-    virtual int messageBox(const QString &prompt, int flags, const QString &title) = 0;
+    // Modal. Closing the box counts as Cancel where there is one, OK otherwise.
+    virtual MessageAnswer messageBox(const QString &prompt, MessageBoxKind kind, const QString &title) = 0;
     // Ends the program at once.
     virtual void endProgram() = 0;
 };

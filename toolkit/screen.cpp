@@ -83,6 +83,134 @@ void applyColours(QWidget *widget, const ControlDesc &desc, QPalette::ColorRole 
     widget->setPalette(pal);
 }
 
+// One function per kind of control: each makes its widget with what only
+// that kind has; createControl places it, gives it its font, its focus and
+// its accessible names.
+
+QWidget *createLabel(const ControlDesc &desc, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    // What a label shows is always plain text, never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | (desc.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    label->setText(QString::fromUtf8(desc.text));
+    applyColours(label, desc, QPalette::Window);
+    return label;
+}
+
+QWidget *createButton(const ControlDesc &desc, QWidget *parent)
+{
+    auto *button = new FormButton(parent);
+    button->setText(QString::fromUtf8(desc.text));
+    button->setBackground(desc.bg ? toQColor(*desc.bg) : toQColor(kButtonFace));
+    return button;
+}
+
+QWidget *createTextBox(const ControlDesc &desc, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setText(QString::fromUtf8(desc.text));
+    return edit;
+}
+
+QWidget *createCombo(const ControlDesc &desc, const QFont &font, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    // Placed and given its font first, then its items, and only then made
+    // editable: the edit field and the list are made with that font, an
+    // unplaced combo box does not size itself to its contents, the hidden
+    // list lays its items out only when it is first shown, and the edit
+    // field's completer starts from the full list.
+    combo->setGeometry(desc.rect.toPixels());
+    combo->setFont(font);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(desc.items);
+    combo->setEditable(true);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString::fromUtf8(desc.text));
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    return combo;
+}
+
+QWidget *createFrame(QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QWidget *createCheck(const ControlDesc &desc, QWidget *parent)
+{
+    auto *check = new QCheckBox(QString::fromUtf8(desc.text), parent);
+    applyColours(check, desc, QPalette::Window);
+    return check;
+}
+
+QWidget *createOption(const ControlDesc &desc, QWidget *parent)
+{
+    auto *option = new FormOption(QString::fromUtf8(desc.text), parent);
+    applyColours(option, desc, QPalette::Window);
+    return option;
+}
+
+// A picture places itself in twips, so that a drop can put it anywhere.
+QWidget *createPicture(const ControlDesc &desc, QWidget *parent)
+{
+    auto *pic = new FormPicture(parent);
+    if (desc.picture.asset)
+        pic->setPicture(QString::fromUtf8(desc.picture.asset), desc.picture.stretch);
+    pic->setTag(desc.tag);
+    if (desc.picture.accessibleName)
+        pic->setAccessibleName(QString::fromUtf8(desc.picture.accessibleName));
+    if (desc.picture.accessibleDescription)
+        pic->setAccessibleDescription(QString::fromUtf8(desc.picture.accessibleDescription));
+    pic->setTwipsGeometry(float(desc.rect.left), float(desc.rect.top), float(desc.rect.width),
+                          float(desc.rect.height));
+    return pic;
+}
+
+// A line's rectangle holds its two ends.
+QWidget *createLine(const ControlDesc &desc, QWidget *parent)
+{
+    const ControlRect &r = desc.rect;
+    return new FormLine(QPoint(twipsToPixels(r.left), twipsToPixels(r.top)),
+                        QPoint(twipsToPixels(r.width), twipsToPixels(r.height)), parent);
+}
+
+// Every control but a line and a picture sits at its rectangle; those with
+// text take their font.
+void placeAndLetter(QWidget *widget, const ControlDesc &desc, const QFont &font)
+{
+    if (desc.kind != ControlKind::Line && desc.kind != ControlKind::Picture)
+        widget->setGeometry(desc.rect.toPixels());
+    if (desc.kind != ControlKind::Line && desc.kind != ControlKind::Picture
+        && desc.kind != ControlKind::Frame)
+        widget->setFont(font);
+}
+
+void setFocusAndNames(QWidget *widget, const ControlDesc &desc)
+{
+    if (!takesFocus(desc))
+        widget->setFocusPolicy(Qt::NoFocus);
+    else
+        // A picture takes the focus from the keyboard only: a press on it starts a drag.
+        widget->setFocusPolicy(desc.kind == ControlKind::Picture ? Qt::TabFocus : Qt::StrongFocus);
+    if (!desc.accessibleName.isEmpty()) {
+        widget->setAccessibleName(desc.accessibleName);
+        // A combo box's edit part and its open list hold the focus in its
+        // stead; they say the same.
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            combo->lineEdit()->setAccessibleName(desc.accessibleName);
+            combo->view()->setAccessibleName(desc.accessibleName);
+        }
+    }
+    if (!desc.accessibleDescription.isEmpty())
+        widget->setAccessibleDescription(desc.accessibleDescription);
+}
+
 } // namespace
 
 Screen::Screen(ScreenLayout layout, QWidget *parent)
@@ -168,119 +296,40 @@ void Screen::buildControls()
 
 QWidget *Screen::createControl(const ControlDesc &desc, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(desc.text);
     QFont font = makeFont(desc.font);
-    if (desc.kind == ControlKind::Label)
-        fitSpacingToWidth(font, desc.rect);
     QWidget *widget = nullptr;
-
     switch (desc.kind) {
-    case ControlKind::Label: {
-        auto *label = new QLabel(parent);
-        // What a label shows is always plain text, never markup.
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignTop
-                            | (desc.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-        label->setText(text);
-        applyColours(label, desc, QPalette::Window);
-        widget = label;
+    case ControlKind::Label:
+        fitSpacingToWidth(font, desc.rect);
+        widget = createLabel(desc, parent);
+        break;
+    case ControlKind::Button:
+        widget = createButton(desc, parent);
+        break;
+    case ControlKind::TextBox:
+        widget = createTextBox(desc, parent);
+        break;
+    case ControlKind::Combo:
+        widget = createCombo(desc, font, parent);
+        break;
+    case ControlKind::Frame:
+        widget = createFrame(parent);
+        break;
+    case ControlKind::Check:
+        widget = createCheck(desc, parent);
+        break;
+    case ControlKind::Option:
+        widget = createOption(desc, parent);
+        break;
+    case ControlKind::Picture:
+        widget = createPicture(desc, parent);
+        break;
+    case ControlKind::Line:
+        widget = createLine(desc, parent);
         break;
     }
-    case ControlKind::Button: {
-        auto *button = new FormButton(parent);
-        button->setText(text);
-        button->setBackground(desc.bg ? toQColor(*desc.bg) : toQColor(kButtonFace));
-        widget = button;
-        break;
-    }
-    case ControlKind::TextBox: {
-        auto *edit = new QLineEdit(parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setText(text);
-        widget = edit;
-        break;
-    }
-    case ControlKind::Combo: {
-        auto *combo = new QComboBox(parent);
-        // Placed and given its font first, then its items, and only then
-        // made editable: the edit field and the list are made with that font,
-        // an unplaced combo box does not size itself to its contents, the
-        // hidden list lays its items out only when it is first shown, and the
-        // edit field's completer starts from the full list.
-        combo->setGeometry(desc.rect.toPixels());
-        combo->setFont(font);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(desc.items);
-        combo->setEditable(true);
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-        widget = combo;
-        break;
-    }
-    case ControlKind::Frame: {
-        auto *frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::Box);
-        frame->setFrameShadow(QFrame::Sunken);
-        widget = frame;
-        break;
-    }
-    case ControlKind::Check: {
-        auto *check = new QCheckBox(text, parent);
-        applyColours(check, desc, QPalette::Window);
-        widget = check;
-        break;
-    }
-    case ControlKind::Option: {
-        auto *option = new FormOption(text, parent);
-        applyColours(option, desc, QPalette::Window);
-        widget = option;
-        break;
-    }
-    case ControlKind::Picture: {
-        auto *pic = new FormPicture(parent);
-        if (desc.picture.asset)
-            pic->setPicture(QString::fromUtf8(desc.picture.asset), desc.picture.stretch);
-        pic->setTag(desc.tag);
-        if (desc.picture.accessibleName)
-            pic->setAccessibleName(QString::fromUtf8(desc.picture.accessibleName));
-        if (desc.picture.accessibleDescription)
-            pic->setAccessibleDescription(QString::fromUtf8(desc.picture.accessibleDescription));
-        pic->setTwipsGeometry(float(desc.rect.left), float(desc.rect.top), float(desc.rect.width),
-                              float(desc.rect.height));
-        widget = pic;
-        break;
-    }
-    case ControlKind::Line: {
-        const ControlRect &r = desc.rect;
-        widget = new FormLine(QPoint(twipsToPixels(r.left), twipsToPixels(r.top)),
-                              QPoint(twipsToPixels(r.width), twipsToPixels(r.height)), parent);
-        break;
-    }
-    }
-
-    if (desc.kind != ControlKind::Line && desc.kind != ControlKind::Picture)
-        widget->setGeometry(desc.rect.toPixels());
-    if (desc.kind != ControlKind::Line && desc.kind != ControlKind::Picture
-        && desc.kind != ControlKind::Frame)
-        widget->setFont(font);
-    if (!takesFocus(desc))
-        widget->setFocusPolicy(Qt::NoFocus);
-    else
-        // A picture takes the focus from the keyboard only: a press on it starts a drag.
-        widget->setFocusPolicy(desc.kind == ControlKind::Picture ? Qt::TabFocus : Qt::StrongFocus);
-    if (!desc.accessibleName.isEmpty()) {
-        widget->setAccessibleName(desc.accessibleName);
-        // A combo box's edit part and its open list hold the focus in its
-        // stead; they say the same.
-        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            combo->lineEdit()->setAccessibleName(desc.accessibleName);
-            combo->view()->setAccessibleName(desc.accessibleName);
-        }
-    }
-    if (!desc.accessibleDescription.isEmpty())
-        widget->setAccessibleDescription(desc.accessibleDescription);
+    placeAndLetter(widget, desc, font);
+    setFocusAndNames(widget, desc);
     return widget;
 }
 

@@ -40,7 +40,8 @@ public:
     QRadioButton *option(const QString &name) const;
     FormPicture *picture(const QString &name) const;
 
-    // Form_Load: run once by the screen registry right after creation.
+    // Form_Load: run once by the screen registry right after creation, never
+    // again.
     virtual void formLoad() {}
 
     // What the title bar's close box (and Alt+F4) does on every screen; the

@@ -10,12 +10,14 @@
 #include "app/sharedstate.h"
 #include "program/startup.h"
 #include "toolkit/formpicture.h"
+#include "toolkit/pictures.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,6 +46,13 @@ const char *kindName(ControlKind kind)
 QJsonValue colour(const std::optional<ColorRef> &ref)
 {
     return ref ? QJsonValue(colorRefString(*ref)) : QJsonValue();
+}
+
+// A picture's size in pixels at 100 %, as it was rendered.
+QJsonArray pixelSize(const char *asset)
+{
+    const QSize size = QImageReader(toolkit::pictureResourcePath(QString::fromUtf8(asset))).size();
+    return QJsonArray{size.width(), size.height()};
 }
 
 QJsonObject controlEntry(const Screen &screen, const ControlDesc &desc)
@@ -76,7 +85,7 @@ QJsonObject controlEntry(const Screen &screen, const ControlDesc &desc)
                                                   : QJsonValue()},
         {"picture", desc.kind == ControlKind::Picture && desc.picture.asset
              ? QJsonValue(QJsonObject{{"asset", desc.picture.asset},
-                                      {"px", QJsonArray{desc.picture.pxWidth, desc.picture.pxHeight}},
+                                      {"px", pixelSize(desc.picture.asset)},
                                       {"stretch", desc.picture.stretch}})
              : QJsonValue()},
     };
@@ -117,7 +126,7 @@ void prepareSample(const QString &screen)
     for (const auto &sample : kSampleScores) {
         if (screen == QLatin1String(sample.screen)) {
             shared().PupilName = QStringLiteral("Иванов Иван");
-            shared().Test1Score = qint16(sample.score);
+            shared().Test1Score = sample.score;
             shared().Test2Score = sample.score;
         }
     }

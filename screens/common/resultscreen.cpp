@@ -54,7 +54,7 @@ ScreenLayout ResultScreen::layoutOf(const ResultScreenTable &t, const Style &sty
          .accessibleName = style.accessibleName},
         {
             {.kind = ControlKind::Picture, .name = "Image1", .rect = t.image,
-             .picture = {.asset = t.smiley, .pxWidth = 500, .pxHeight = 500, .stretch = true,
+             .picture = {.asset = t.smiley, .stretch = true,
                          .accessibleName = t.smileyName,
                          .accessibleDescription = t.smileyDescription}},
             text("l1", t.l1, "", TextAlign::Centre),
@@ -99,6 +99,11 @@ ResultScreen::ResultScreen(const ResultScreenTable &table, const Style &style)
 
 void ResultScreen::formLoad()
 {
+    showResult();
+}
+
+void ResultScreen::showResult()
+{
     label(QStringLiteral("l1"))->setText(shared().PupilName);
     label(QStringLiteral("l2"))->setText(QString::number(score()));
     label(QStringLiteral("Label3"))->setText(pointsWord(score()) + QLatin1Char('.'));
@@ -110,7 +115,7 @@ void ResultScreen::formLoad()
 // brings the name and score of that moment.
 void ResultScreen::showEvent(QShowEvent *event)
 {
-    formLoad();
+    showResult();
     if (!event->spontaneous())
         journalResult(testNumber(), score(), m_mark, details());
     Screen::showEvent(event);

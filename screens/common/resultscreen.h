@@ -45,10 +45,8 @@ public:
     // The screen names of a test's tables, in their order.
     static QStringList namesOf(std::span<const ResultScreenTable> tables);
 
-    // Fills l1 with the pupil's name, l2 with the score and Label3 with the
-    // word that agrees with it, and puts the whole result in the window's
-    // accessible description, so that a screen reader reads it as the window
-    // opens; runs at every showing.
+    // Shows the result of the moment, once when the screen is made (what a
+    // screen built but not shown yet holds).
     void formLoad() override;
 
 protected:
@@ -61,6 +59,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Fills l1 with the pupil's name, l2 with the score and Label3 with the
+    // word that agrees with it, and puts the whole result in the window's
+    // accessible description, so that a screen reader reads it as the window
+    // opens; at every showing too.
+    void showResult();
+
     // The mark this screen gives: 2 to 5.
     const int m_mark;
 };

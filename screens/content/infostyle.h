@@ -33,12 +33,11 @@ inline ControlDesc kindLabel(const char *name, ControlRect rect, const char *tex
     return desc;
 }
 
-inline ControlDesc picture(const char *name, ControlRect rect, const char *asset, int pxWidth,
-                           int pxHeight, bool stretch, const char *accessibleName,
-                           const char *accessibleDescription)
+inline ControlDesc picture(const char *name, ControlRect rect, const char *asset, bool stretch,
+                           const char *accessibleName, const char *accessibleDescription)
 {
     return {.kind = ControlKind::Picture, .name = name, .rect = rect,
-            .picture = {.asset = asset, .pxWidth = pxWidth, .pxHeight = pxHeight, .stretch = stretch,
+            .picture = {.asset = asset, .stretch = stretch,
                         .accessibleName = accessibleName,
                         .accessibleDescription = accessibleDescription}};
 }

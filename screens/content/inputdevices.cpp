@@ -10,7 +10,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
            .resizable = true, .centred = false},
           {
               label("Label1", {4200, 240, 5175, 615}, "Мышь"),
-              picture("Image1", {3960, 960, 5940, 4305}, "mouse.jpg", 500, 375, true,
+              picture("Image1", {3960, 960, 5940, 4305}, "mouse.jpg", true,
                       "Компьютерная мышь",
                       "Полупрозрачная бело-голубая мышь с проводом и разъемом USB"),
               label("Label2", {240, 5760, 13455, 1935},
@@ -34,7 +34,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
            .resizable = true},
           {
               label("Label1", {2520, 360, 7815, 975}, "Клавиатура"),
-              picture("Image1", {2520, 1080, 8085, 3855}, "keyboard.jpg", 539, 257, false,
+              picture("Image1", {2520, 1080, 8085, 3855}, "keyboard.jpg", false,
                       "Клавиатура",
                       "Полноразмерная серебристо-черная клавиатура настольного компьютера, вид сверху"),
               label("Label2", {0, 5520, 13335, 1215},
@@ -48,7 +48,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
         {{{.name = "TOUCHPAD", .caption = "Тачпад", .clientWidth = 12210, .clientHeight = 9795},
           {
               label("Label1", {2040, 360, 7815, 975}, "Тачпад"),
-              picture("Image1", {2400, 1080, 7095, 5310}, "touchpad.jpg", 473, 354, false,
+              picture("Image1", {2400, 1080, 7095, 5310}, "touchpad.jpg", false,
                       "Тачпад", "Сенсорная панель ноутбука крупным планом, под ней две кнопки"),
               // The last line ends in "50 см  .": Label3 puts the exponent into the gap.
               label("Label2", {240, 6960, 12015, 2175},
@@ -65,7 +65,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
         {{{.name = "SKANER", .caption = "Сканер", .clientWidth = 12675, .clientHeight = 7215},
           {
               label("Label1", {2280, 360, 7815, 975}, "Сканер"),
-              picture("Image1", {4200, 1320, 3750, 2820}, "scanner.jpg", 250, 188, false,
+              picture("Image1", {4200, 1320, 3750, 2820}, "scanner.jpg", false,
                       "Сканер", "Планшетный сканер с поднятой крышкой и фотографией на стекле"),
               label("Label2", {0, 4800, 12375, 975},
                     "Сканер — устройство, предназначенное для ввода графической информации. "
@@ -78,7 +78,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
            .resizable = true, .centred = false},
           {
               label("Label1", {3480, 360, 7815, 975}, "Джойстик"),
-              picture("Image1", {5520, 1200, 3750, 4395}, "joystick.jpg", 250, 293, false,
+              picture("Image1", {5520, 1200, 3750, 4395}, "joystick.jpg", false,
                       "Джойстик", "Черный джойстик: рукоятка с кнопками на подставке"),
               label("Label2", {360, 6360, 13455, 1575},
                     "Джойстик — устройство управления в\u00a0компьютерных играх. Это рычаг на "
@@ -92,7 +92,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
            .clientHeight = 11190},
           {
               label("Label1", {3240, 360, 7815, 975}, "Сенсорный экран"),
-              picture("Image1", {4800, 1200, 4500, 4305}, "touchscreen.jpg", 300, 287, false,
+              picture("Image1", {4800, 1200, 4500, 4305}, "touchscreen.jpg", false,
                       "Компьютер с сенсорным экраном",
                       "Портативный компьютер в алюминиевом корпусе с двумя экранами; на нижнем, "
                       "сенсорном, показана экранная клавиатура"),
@@ -112,7 +112,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
         {{{.name = "TVTUNER", .caption = "ТВ-тюнер", .clientWidth = 13545, .clientHeight = 12885},
           {
               label("Label1", {2640, 240, 7815, 975}, "ТВ-тюнер"),
-              picture("Image1", {3600, 1080, 6000, 4755}, "tvtuner.jpg", 400, 317, false,
+              picture("Image1", {3600, 1080, 6000, 4755}, "tvtuner.jpg", false,
                       "ТВ-тюнер", "Внутренний ТВ-тюнер: плата расширения для компьютера"),
               label("Label2", {120, 6480, 13095, 2415},
                     "ТВ-тюнер (англ. TV tuner) — род телевизионного приёмника: он принимает "
@@ -136,7 +136,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
            .resizable = true, .centred = false},
           {
               label("Label1", {3000, 360, 7815, 975}, "Микрофон"),
-              picture("Image1", {4440, 1200, 4995, 6000}, "microphone.jpg", 333, 400, false,
+              picture("Image1", {4440, 1200, 4995, 6000}, "microphone.jpg", false,
                       "Микрофон",
                       "Настольный микрофон на гибкой стойке с кабелем и штекером"),
               label("Label2", {360, 7800, 13455, 975},
@@ -149,7 +149,7 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
         {{{.name = "TRAKBOL", .caption = "Трекбол", .clientWidth = 12615, .clientHeight = 7080},
           {
               label("Label1", {3480, 360, 5175, 615}, "Трекбол"),
-              picture("Image1", {4800, 1080, 2550, 2550}, "trackball.jpg", 170, 170, false,
+              picture("Image1", {4800, 1080, 2550, 2550}, "trackball.jpg", false,
                       "Трекбол", "Трекбол с красным шаром сверху"),
               label("Label2", {480, 4080, 11655, 1095},
                     "У\u00a0трекбола, в\u00a0отличие от шариковой мышки, шарик находится сверху, "
@@ -165,9 +165,9 @@ const std::vector<InfoScreenEntry> &inputDeviceScreens()
            .clientHeight = 9885},
           {
               label("Label1", {3960, 360, 7815, 975}, "Цифровая камера"),
-              picture("Image1", {1080, 1440, 5655, 4065}, "camcorder.jpg", 377, 271, false,
+              picture("Image1", {1080, 1440, 5655, 4065}, "camcorder.jpg", false,
                       "Видеокамера", "Видеокамера с открытым боковым экраном"),
-              picture("Image2", {8640, 1440, 5640, 4050}, "stillcamera.jpg", 400, 294, true,
+              picture("Image2", {8640, 1440, 5640, 4050}, "stillcamera.jpg", true,
                       "Цифровой фотоаппарат",
                       "Компактный цифровой фотоаппарат с крышкой объектива на шнурке"),
               label("Label2", {0, 6000, 7695, 3015},

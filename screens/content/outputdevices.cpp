@@ -9,7 +9,7 @@ const std::vector<InfoScreenEntry> &outputDeviceScreens()
         {{{.name = "MONITOR", .caption = "Монитор", .clientWidth = 14205, .clientHeight = 12525},
           {
               label("Label1", {3360, 120, 7815, 975}, "Монитор"),
-              picture("Image1", {4320, 720, 5655, 5430}, "monitor.jpg", 377, 362, false,
+              picture("Image1", {4320, 720, 5655, 5430}, "monitor.jpg", false,
                       "Монитор", "Плоский монитор на подставке"),
               // The line breaks at the end only add empty lines below the sentence.
               label("Label2", {120, 6720, 14175, 975},
@@ -31,7 +31,7 @@ const std::vector<InfoScreenEntry> &outputDeviceScreens()
         {{{.name = "PROEKTOR", .caption = "Проектор", .clientWidth = 14985, .clientHeight = 6810},
           {
               label("Label1", {3240, 360, 7815, 975}, "Проектор"),
-              picture("Image1", {4560, 1080, 5400, 2820}, "projector.jpg", 360, 188, false,
+              picture("Image1", {4560, 1080, 5400, 2820}, "projector.jpg", false,
                       "Проектор", "Мультимедийный проектор"),
               label("Label2", {480, 4680, 14295, 1455},
                     "Проектор — оптико-механический или оптико-цифровой прибор, который "
@@ -43,7 +43,7 @@ const std::vector<InfoScreenEntry> &outputDeviceScreens()
         {{{.name = "KOLONKI", .caption = "Колонки", .clientWidth = 9540, .clientHeight = 8190},
           {
               label("Label1", {840, 360, 7815, 975}, "Колонки"),
-              picture("Image1", {2760, 1080, 3795, 5250}, "speakers.jpg", 253, 350, false,
+              picture("Image1", {2760, 1080, 3795, 5250}, "speakers.jpg", false,
                       "Колонки", "Пара чёрных настольных колонок"),
               label("Label2", {480, 6600, 8415, 975},
                     "Колонки — устройство для воспроизведения звука."),
@@ -53,7 +53,7 @@ const std::vector<InfoScreenEntry> &outputDeviceScreens()
         {{{.name = "PRINTER", .caption = "Принтер", .clientWidth = 14400, .clientHeight = 12735},
           {
               label("Label1", {3120, 360, 7815, 975}, "Принтер"),
-              picture("Image1", {4440, 1200, 5100, 2910}, "printer.jpg", 340, 194, false,
+              picture("Image1", {4440, 1200, 5100, 2910}, "printer.jpg", false,
                       "Принтер", "Настольный струйный принтер"),
               label("Label2", {120, 4560, 14055, 975},
                     "Компьютерный принтер (англ. printer — печатник) — устройство печати "
@@ -80,7 +80,7 @@ const std::vector<InfoScreenEntry> &outputDeviceScreens()
         {{{.name = "PLOTTER", .caption = "Плоттер", .clientWidth = 13890, .clientHeight = 7770},
           {
               label("Label1", {3000, 480, 7815, 975}, "Плоттер"),
-              picture("Image1", {5280, 1440, 3000, 3000}, "plotter.jpg", 200, 200, false,
+              picture("Image1", {5280, 1440, 3000, 3000}, "plotter.jpg", false,
                       "Плоттер", "Широкоформатный плоттер на подставке с корзиной для бумаги"),
               label("Label2", {240, 5040, 13335, 2175},
                     "Графопостроитель (от греч. γράφω — пишу, рисую), или плоттер, — устройство для "

@@ -9,7 +9,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
         {{{.name = "DISKETA", .caption = "Дискета", .clientWidth = 13305, .clientHeight = 9240},
           {
               label("Label1", {2880, 360, 7815, 975}, "Дискета"),
-              picture("Image1", {5040, 1200, 3405, 2970}, "floppy.jpg", 227, 198, false,
+              picture("Image1", {5040, 1200, 3405, 2970}, "floppy.jpg", false,
                       "Дискета", "Трёхдюймовая дискета"),
               label("Label2", {480, 4680, 12615, 3135},
                     "Дискета — портативный магнитный носитель информации, предназначенный для "
@@ -27,7 +27,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
         {{{.name = "CD", .caption = "CD", .clientWidth = 14250, .clientHeight = 12525},
           {
               label("Label1", {3000, 360, 8415, 615}, "CD («CD-ROM» — «Compact Disc Read Only Memory»)"),
-              picture("Image1", {5400, 1080, 3405, 3405}, "opticaldisc.jpg", 227, 227, false,
+              picture("Image1", {5400, 1080, 3405, 3405}, "opticaldisc.jpg", false,
                       "Оптический диск", "Оптический диск с радужным отблеском"),
               label("Label2", {360, 4920, 13575, 3135},
                     "Компакт-диск («CD», «CD-ROM», «КД ПЗУ») — оптический носитель "
@@ -56,7 +56,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
           {
               label("Label1", {840, 360, 12735, 615},
                     "DVD (ди-ви-ди, англ. Digital Versatile Disc — цифровой многоцелевой диск)"),
-              picture("Image1", {5280, 1200, 3405, 3405}, "opticaldisc.jpg", 227, 227, false,
+              picture("Image1", {5280, 1200, 3405, 3405}, "opticaldisc.jpg", false,
                       "Оптический диск", "Оптический диск с радужным отблеском"),
               label("Label2", {480, 5160, 12735, 1935},
                     "DVD — носитель информации в\u00a0виде диска, внешне похожий на компакт-диск. DVD "
@@ -76,7 +76,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
           {
               label("Label1", {240, 360, 12495, 975},
                     "Blu-ray Disc или сокращённо BD (от англ. blue ray — голубой луч и\u00a0disc — диск)"),
-              picture("Image1", {3960, 1080, 4680, 4680}, "bluray.jpg", 312, 312, false,
+              picture("Image1", {3960, 1080, 4680, 4680}, "bluray.jpg", false,
                       "Диск Blu-ray", "Записываемый диск Blu-ray с напечатанной этикеткой"),
               label("Label2", {360, 6240, 12495, 1575},
                     "Blu-ray — это следующее поколение формата оптических дисков. На такие диски "
@@ -98,7 +98,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
               label("Label1", {1440, 120, 12495, 975},
                     "Накопитель на жёстких магнитных дисках, жёсткий диск, хард, HDD, HMDD или "
                     "винчестер (англ. Hard (Magnetic) Disk Drive, HDD, HMDD) "),
-              picture("Image1", {4920, 1320, 5535, 5535}, "harddisk.jpg", 369, 369, false,
+              picture("Image1", {4920, 1320, 5535, 5535}, "harddisk.jpg", false,
                       "Жёсткий диск", "Жёсткий диск размером 3,5 дюйма, вид со стороны наклейки"),
               // Both paragraphs are wider than the window; the right edge cuts them.
               leftLabel("Label2", {720, 7200, 15015, 1455},
@@ -122,7 +122,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
         {{{.name = "FLASH", .caption = "Флеш-память", .clientWidth = 14640, .clientHeight = 11400},
           {
               label("Label1", {1080, 240, 12495, 975}, "Флеш-память (англ. Flash-Memory)"),
-              picture("Image1", {3360, 1200, 7650, 4395}, "flash.jpg", 510, 293, false,
+              picture("Image1", {3360, 1200, 7650, 4395}, "flash.jpg", false,
                       "Флешки", "Три маленькие USB-флешки, одна из них в прозрачном футляре"),
               label("Label2", {120, 6240, 14415, 3135},
                     "Флеш-память (англ. Flash-Memory) — разновидность твердотельной "
@@ -141,7 +141,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
           {
               label("Label1", {1080, 360, 12495, 735},
                     "HD DVD (англ. High Definition DVD — DVD высокой чёткости)"),
-              picture("Image1", {5520, 1200, 3405, 3405}, "opticaldisc.jpg", 227, 227, false,
+              picture("Image1", {5520, 1200, 3405, 3405}, "opticaldisc.jpg", false,
                       "Оптический диск", "Оптический диск с радужным отблеском"),
               label("Label2", {840, 5040, 12495, 3015},
                     "В\u00a0связи с\u00a0распространением телевидения высокой чёткости понадобились "

@@ -22,7 +22,7 @@ const std::vector<InfoScreenEntry> &topicScreens()
            .clientHeight = 9975},
           {
               label("Label1", {4680, 360, 5175, 615}, "Центральный процессор"),
-              picture("Image1", {4560, 1320, 5235, 3210}, "processor.jpg", 349, 214, false,
+              picture("Image1", {4560, 1320, 5235, 3210}, "processor.jpg", false,
                       "Центральный процессор",
                       "Микросхема процессора, показанная дважды: со стороны крышки и со стороны "
                       "контактов"),
@@ -47,7 +47,7 @@ const std::vector<InfoScreenEntry> &topicScreens()
               label("Label1", {1800, 480, 11055, 975},
                     "Оперативная память (ОЗУ — оперативное запоминающее устройство, RAM — Random "
                     "Access Memory)"),
-              picture("Image1", {3720, 1560, 7500, 4995}, "memory.jpg", 500, 333, false,
+              picture("Image1", {3720, 1560, 7500, 4995}, "memory.jpg", false,
                       "Модули оперативной памяти", "Два модуля оперативной памяти, лежащие рядом"),
               label("Label2", {0, 7080, 14055, 1695},
                     "Оперативная память — устройство, отвечающее за хранение программ "

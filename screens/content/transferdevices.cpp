@@ -11,7 +11,7 @@ const std::vector<InfoScreenEntry> &transferDeviceScreens()
            .clientWidth = 13755, .clientHeight = 11595},
           {
               label("Label1", {2760, 360, 7815, 975}, "Модем"),
-              picture("Image1", {4080, 1320, 5100, 3600}, "modem.jpg", 340, 240, false,
+              picture("Image1", {4080, 1320, 5100, 3600}, "modem.jpg", false,
                       "Модем", "Внешний настольный модем с двумя индикаторами"),
               label("Label2", {0, 5520, 13335, 975},
                     "Модем — устройство, использующее телефонные каналы для подключения "
@@ -34,7 +34,7 @@ const std::vector<InfoScreenEntry> &transferDeviceScreens()
           {
               label("Label1", {240, 240, 13815, 975},
                     "Сетевая плата (также известная как сетевая карта, сетевой адаптер)"),
-              picture("Image1", {4080, 960, 6000, 5505}, "networkcard.jpg", 400, 367, false,
+              picture("Image1", {4080, 960, 6000, 5505}, "networkcard.jpg", false,
                       "Сетевая карта", "Сетевая плата расширения с гнездом для витой пары"),
               label("Label2", {120, 6960, 14175, 2175},
                     "Сетевая карта — устройство, позволяющее передавать сигналы по кабелю «витая "
@@ -65,7 +65,7 @@ const std::vector<InfoScreenEntry> &transferDeviceScreens()
         {{{.name = "IP", .caption = "Инфракрасный порт", .clientWidth = 12840, .clientHeight = 8010},
           {
               label("Label1", {2160, 360, 7815, 975}, "Инфракрасный порт"),
-              picture("Image1", {2160, 1080, 7500, 3765}, "infrared.jpg", 500, 251, false,
+              picture("Image1", {2160, 1080, 7500, 3765}, "infrared.jpg", false,
                       "Инфракрасный порт",
                       "Маленький инфракрасный адаптер с USB-разъёмом на красном фоне"),
               label("Label2", {120, 5160, 12495, 1815},
@@ -92,7 +92,7 @@ const std::vector<InfoScreenEntry> &transferDeviceScreens()
         {{{.name = "USB", .caption = "USB", .clientWidth = 13560, .clientHeight = 8835},
           {
               label("Label1", {2760, 360, 7815, 975}, "USB"),
-              picture("Image1", {4920, 840, 3435, 2730}, "usbplug.jpg", 301, 254, true,
+              picture("Image1", {4920, 840, 3435, 2730}, "usbplug.jpg", true,
                       "Разъём USB", "Крупный план штекера USB на чёрном кабеле"),
               label("Label2", {240, 3720, 13095, 2415},
                     "USB (англ. Universal Serial Bus) — универсальная последовательная шина, "

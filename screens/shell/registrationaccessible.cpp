@@ -1,6 +1,6 @@
 #include "screens/shell/registrationaccessible.h"
 
-#include "screens/shell/f0.h"
+#include "screens/shell/registrationscreen.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -87,12 +87,12 @@ private:
 };
 
 // The boxes are told by their window's name: while the screen is being built,
-// it is not yet an F0 but its name is set.
+// it is not yet a RegistrationScreen but its name is set.
 QAccessibleInterface *registrationFactory(const QString &, QObject *object)
 {
     auto *combo = qobject_cast<QComboBox *>(object);
     if (combo && combo->parentWidget()
-        && combo->parentWidget()->objectName() == QLatin1String(F0::kName))
+        && combo->parentWidget()->objectName() == QLatin1String(RegistrationScreen::kName))
         return new NamedComboBoxAccessible(combo);
     return nullptr;
 }

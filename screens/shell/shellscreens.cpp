@@ -1,17 +1,17 @@
 #include "screens/shell/shellscreens.h"
 
-#include "screens/shell/f0.h"
-#include "screens/shell/f1.h"
+#include "screens/shell/mainmenu.h"
 #include "screens/shell/registrationaccessible.h"
+#include "screens/shell/registrationscreen.h"
 
 namespace {
 
 toolkit::Screen *createShellScreen(const QString &name)
 {
-    if (name == QLatin1String(F0::kName))
-        return new F0;
-    if (name == QLatin1String(F1::kName))
-        return new F1;
+    if (name == QLatin1String(RegistrationScreen::kName))
+        return new RegistrationScreen;
+    if (name == QLatin1String(MainMenu::kName))
+        return new MainMenu;
     return nullptr;
 }
 
@@ -20,7 +20,7 @@ toolkit::Screen *createShellScreen(const QString &name)
 ScreenArea shellScreens()
 {
     installRegistrationAccessibility();
-    return {{QString::fromUtf8(F0::kName),
-             QString::fromUtf8(F1::kName)},
+    return {{QString::fromUtf8(RegistrationScreen::kName),
+             QString::fromUtf8(MainMenu::kName)},
             createShellScreen};
 }

@@ -166,7 +166,7 @@ std::array<QString, std::size(kQuestions)> questionTexts()
 ScreenLayout Test1::screenLayout()
 {
     ScreenLayout result{
-        {.name = kName, .caption = "Тест 1", .clientWidth = 17430, .clientHeight = 12765},
+        {.name = kName, .caption = "Тест 1", .clientWidth = kClientWidth, .clientHeight = kClientHeight},
         {},
     };
     std::vector<ControlDesc> &controls = result.controls;

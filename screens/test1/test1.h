@@ -13,6 +13,9 @@ class Test1 : public toolkit::Screen {
 public:
     // The screen's name, known without building its layout.
     static constexpr const char *kName = "test1";
+    // Its client area in twips: the widest of the program's windows.
+    static constexpr int kClientWidth = 17430;
+    static constexpr int kClientHeight = 12765;
 
     Test1();
     static toolkit::ScreenLayout screenLayout();

@@ -3,6 +3,7 @@
 #include "app/navigation.h"
 #include "app/sharedstate.h"
 #include "screens/common/palette.h"
+#include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 #include "screens/test2/test2keyboard.h"
 #include "screens/test2/test2scoring.h"
@@ -30,14 +31,15 @@ ControlDesc line(const char *name, ControlRect fromTo)
 
 ScreenLayout Test2::screenLayout()
 {
+    using namespace test2board;
     ScreenLayout result{
-        {.name = kName, .caption = "Тест 2", .clientWidth = 16680, .clientHeight = 12840},
+        {.name = kName, .caption = "Тест 2", .clientWidth = kClientWidth, .clientHeight = kClientHeight},
         {
-            line("Line1", {12480, 0, 12480, 12840}),
-            line("Line2", {0, 3120, 12480, 3120}),
-            line("Line3", {0, 0, 12360, 0}),
-            line("Line4", {0, 6360, 12480, 6360}),
-            line("Line5", {0, 9840, 12480, 9840}),
+            line("Line1", {kBoardRight, 0, kBoardRight, kClientHeight}),
+            line("Line2", {0, kLine2, kBoardRight, kLine2}),
+            line("Line3", {0, 0, kTopLineRight, 0}),
+            line("Line4", {0, kLine4, kBoardRight, kLine4}),
+            line("Line5", {0, kLine5, kBoardRight, kLine5}),
             bandLabel("Label2", {120, 120, 3135, 735}, "Устройства ввода информации", kComic12),
             bandLabel("Label3", {120, 3240, 3135, 735}, "Устройства вывода информации", kComic12),
             bandLabel("Label4", {120, 6480, 3135, 735}, "Устройства хранения информации", kComic12),

@@ -2,6 +2,7 @@
 
 #include "screens/test2/boardaccessible.h"
 #include "screens/test2/test2.h"
+#include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
@@ -16,15 +17,11 @@ using namespace toolkit;
 
 namespace {
 
-// Where the board ends on the right (Line1) and the lines between the bands.
-constexpr float kBoardRight = 12480;
-constexpr float kBandLines[] = {0, 3120, 6360, 9840, 12840};
+using test2board::kBands;
+constexpr float kBoardRight = test2board::kBoardRight;
 // The space kept between a placed picture and the lines or other pictures,
 // and the step of the search for a free place.
 constexpr float kGap = 120;
-
-// The band captions, by band number.
-const char *const kBandLabels[] = {"Label2", "Label3", "Label4", "Label5"};
 
 // A picture's rectangle, as the scoring reads its corner.
 QRectF twipsRect(const FormPicture *pic)
@@ -41,9 +38,9 @@ QRectF twipsRect(const ControlRect &rect)
 
 QPointF keyboardPlace(Test2Band band, QSizeF size, const QList<QRectF> &obstacles)
 {
-    const int index = int(band) - int(Test2Band::Input);
-    const float top = kBandLines[index] + kGap;
-    const float bottom = kBandLines[index + 1] - kGap;
+    const test2board::Band &lines = kBands[int(band) - int(Test2Band::Input)];
+    const float top = float(lines.top) + kGap;
+    const float bottom = float(lines.bottom) - kGap;
     std::optional<QPointF> first;
     for (float y = top; y + size.height() <= bottom; y += kGap) {
         for (float x = kGap; x + size.width() <= kBoardRight - kGap; x += kGap) {
@@ -89,8 +86,8 @@ QString boardInstruction(const Test2 &board)
                           "4 — «%5». Клавиша 0 возвращает её в палитру, стрелки передвигают её "
                           "(с Shift — быстрее). Когда закончите, перейдите клавишей Tab к кнопке "
                           "«%6» и нажмите Enter.")
-        .arg(text("Label1"), text(kBandLabels[0]), text(kBandLabels[1]), text(kBandLabels[2]),
-             text(kBandLabels[3]), board.button(QStringLiteral("Command13"))->text());
+        .arg(text("Label1"), text(kBands[0].caption), text(kBands[1].caption), text(kBands[2].caption),
+             text(kBands[3].caption), board.button(QStringLiteral("Command13"))->text());
 }
 
 BoardKeyboard::BoardKeyboard(Test2 *board)
@@ -123,7 +120,7 @@ QString BoardKeyboard::placeName(const QString &device, float left, float top) c
         return QStringLiteral("%1 — в палитре").arg(device);
     if (band < 0)
         return QStringLiteral("%1 — на доске, на линии между полосами").arg(device);
-    const QLabel *caption = m_board->label(QString::fromLatin1(kBandLabels[band - 1]));
+    const QLabel *caption = m_board->label(QString::fromLatin1(kBands[band - 1].caption));
     return QStringLiteral("%1 — в полосе «%2»").arg(device, caption->text());
 }
 
@@ -136,8 +133,8 @@ QList<QRectF> BoardKeyboard::obstaclesFor(const QObject *picture) const
             obstacles.append(twipsRect(other));
     }
     for (const ControlDesc &desc : m_board->layout().controls)
-        for (const char *caption : kBandLabels)
-            if (qstrcmp(desc.name, caption) == 0)
+        for (const test2board::Band &band : kBands)
+            if (qstrcmp(desc.name, band.caption) == 0)
                 obstacles.append(twipsRect(desc.rect));
     return obstacles;
 }

@@ -1,17 +1,11 @@
 #include "screens/test2/test2scoring.h"
 
+#include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 
 #include <QHash>
 
 namespace {
-
-// The board lies left of Line1; Line2, Line4 and Line5 cut it into the bands.
-constexpr float kPaletteLeft = 12480;
-// Where the processor and the RAM count as left in the palette. It overlaps the
-// board by a hundred twips, so a picture whose Left lies between the two
-// numbers gets both the penalty and the bonus.
-constexpr float kPaletteBonusAfter = 12379;
 
 // The class of each device by its control name.
 const QHash<QString, DeviceClass> &deviceClasses()
@@ -25,23 +19,13 @@ const QHash<QString, DeviceClass> &deviceClasses()
     return classes;
 }
 
-// The bands test Top only, with strict comparisons: a corner exactly on
-// Line5 (9840) counts for neither storage nor transfer.
+// The bands test Top only, as the board's table gives them.
 bool inBand(DeviceClass deviceClass, float top)
 {
-    switch (deviceClass) {
-    case DeviceClass::Input:
-        return top < 3120;
-    case DeviceClass::Output:
-        return top > 3119 && top < 6360;
-    case DeviceClass::Storage:
-        return top > 6359 && top < 9840;
-    case DeviceClass::Transfer:
-        return top > 9840;
-    case DeviceClass::None:
-        break;
-    }
-    return false;
+    if (deviceClass == DeviceClass::None)
+        return false;
+    const test2board::Band &band = test2board::kBands[int(deviceClass) - int(DeviceClass::Input)];
+    return top > band.countsAbove && top < band.countsBelow;
 }
 
 int contribution(const PicturePosition &picture)
@@ -49,9 +33,9 @@ int contribution(const PicturePosition &picture)
     const auto found = deviceClasses().constFind(picture.name);
     if (found == deviceClasses().constEnd())
         return 0;
-    const bool onBoard = picture.left < kPaletteLeft;
+    const bool onBoard = picture.left < test2board::kBoardRight;
     if (*found == DeviceClass::None)
-        return (onBoard ? -1 : 0) + (picture.left > kPaletteBonusAfter ? 1 : 0);
+        return (onBoard ? -1 : 0) + (picture.left > test2board::kPaletteBonusAfter ? 1 : 0);
     return onBoard && inBand(*found, picture.top) ? 1 : 0;
 }
 
@@ -95,5 +79,5 @@ Test2Mark markTest2Board(const QList<PicturePosition> &pictures)
 bool test2InBand(Test2Band band, float left, float top)
 {
     const auto deviceClass = DeviceClass(int(band) - int(Test2Band::Input) + int(DeviceClass::Input));
-    return left < kPaletteLeft && inBand(deviceClass, top);
+    return left < test2board::kBoardRight && inBand(deviceClass, top);
 }

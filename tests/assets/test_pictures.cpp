@@ -1,5 +1,5 @@
 // Every picture a screen shows is in the resources, decodes, and has the pixel
-// size its layout gives; its high-density render is exactly twice as large.
+// size the render list gives; its high-density render is exactly twice as large.
 // Test 2's board draws its devices from renders made for their places.
 
 #include "support/testsupport.h"
@@ -12,6 +12,7 @@
 #include "toolkit/twips.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -27,12 +28,36 @@ private slots:
     void boardRenders();
 };
 
+namespace {
+
+// The render list: each picture's file name and its size at 100 %.
+QHash<QString, QSize> renderedSizes()
+{
+    QHash<QString, QSize> sizes;
+    QFile list(QStringLiteral(PICTURE_SIZES_FILE));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return sizes;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (line.startsWith(QLatin1Char('#')) || fields.size() < 4)
+            continue;
+        sizes.insert(fields.at(0) + QLatin1Char('.') + fields.at(3),
+                     QSize(fields.at(1).toInt(), fields.at(2).toInt()));
+    }
+    return sizes;
+}
+
+} // namespace
+
 void PicturesTest::layoutPictures_data()
 {
     QTest::addColumn<QString>("asset");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("shown");
 
+    const QHash<QString, QSize> sizes = renderedSizes();
+    QVERIFY2(!sizes.isEmpty(), PICTURE_SIZES_FILE);
     ProgramFixture program;
     for (const QString &name : allScreenNames()) {
         toolkit::Screen *screen = program.screen(name);
@@ -41,9 +66,9 @@ void PicturesTest::layoutPictures_data()
                 continue;
             const QString control = QString::fromUtf8(desc.name);
             const toolkit::FormPicture *widget = screen->picture(control);
+            const QString asset = QString::fromUtf8(desc.picture.asset ? desc.picture.asset : "");
             QTest::addRow("%s.%s", qPrintable(name), qPrintable(control))
-                << QString::fromUtf8(desc.picture.asset ? desc.picture.asset : "")
-                << QSize(desc.picture.pxWidth, desc.picture.pxHeight)
+                << asset << sizes.value(asset)
                 << (widget && !widget->pixmap().isNull());
         }
     }
@@ -55,6 +80,7 @@ void PicturesTest::layoutPictures()
     QFETCH(QSize, size);
     QFETCH(bool, shown);
 
+    QVERIFY2(size.isValid(), "not in the render list");
     const QString path = toolkit::pictureResourcePath(asset);
     QVERIFY2(QFile::exists(path), qPrintable(path));
     QImageReader reader(path);

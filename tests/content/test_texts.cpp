@@ -61,7 +61,7 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
     desktop.boxes.clear();
     exitConfirmation();
     for (const RegistrationError error : {RegistrationError::NoName, RegistrationError::NoClassNumber})
-        desktop.messageBox(registrationErrorPrompt(error), 0,
+        desktop.messageBox(registrationErrorPrompt(error), toolkit::kWarningBox,
                            QString::fromUtf8(kRegistrationErrorTitle));
     // The journal's warning, for a folder that does not exist; its path is
     // the teacher's, not the program's text.
@@ -415,7 +415,7 @@ void TextsTest::resultScreenSaysTheWord()
     const bool test1 = !screen.endsWith(QLatin1Char('2'));
     const auto setScore = [&](int value) {
         if (test1)
-            shared().Test1Score = qint16(value);
+            shared().Test1Score = value;
         else
             shared().Test2Score = value;
     };

@@ -611,7 +611,84 @@ def scenario_zoom_option(program):
                 save_screen(d, "%dx%d-fit" % size)
 
 
+# One screen of every kind, each reached from a fresh start: a function of the
+# desktop that opens it and returns its window.
+def _main_menu(d):
+    return register(d, "Закрыв Окнов")
+
+
+def _category_menu(d):
+    category = CATEGORIES[1]
+    d.click_rect(_main_menu(d), category["button"])
+    return d.wait_window(category["title"])
+
+
+def _information_screen(d):
+    category = CATEGORIES[1]
+    d.click_rect(_category_menu(d), category["device"])
+    return d.wait_window(category["device_title"])
+
+
+def _test1(d):
+    d.click_rect(_main_menu(d), F1_TEST1)
+    return d.wait_window("Тест 1")
+
+
+def _test1_result(d):
+    d.click_rect(_test1(d), T1_RESULT)
+    return result_screen(d, "Отметка", TEST1_RESULTS)[0]
+
+
+def _test2(d):
+    d.click_rect(_main_menu(d), F1_TEST2)
+    return d.wait_window("Тест 2")
+
+
+def _test2_result(d):
+    d.click_rect(_test2(d), T2_RESULT)
+    return result_screen(d, None, TEST2_RESULTS)[0]
+
+
+SCREEN_KINDS = [
+    ("registration", lambda d: d.wait_window(REGISTRATION)),
+    ("main menu", _main_menu),
+    ("category menu", _category_menu),
+    ("information screen", _information_screen),
+    ("Test 1", _test1),
+    ("Test 1's result", _test1_result),
+    ("Test 2", _test2),
+    ("Test 2's result", _test2_result),
+]
+
+
+def scenario_close_box(program):
+    """The close box of the title bar, pressed through the window manager, on
+    one screen of every kind: it asks for the exit confirmation; Cancel keeps
+    the screen as it was, OK ends the program with status 0. Each press is made
+    once: the program must answer the first."""
+    with Desktop(program) as d:
+        for kind, open_screen in SCREEN_KINDS:
+            d.launch()
+            screen = open_screen(d)
+            d.close_box(screen)
+            d.wait_windows([screen.name, EXIT])
+            d.key("Escape")
+            kept = d.wait_window(screen.name)
+            check((kept.x, kept.y, kept.width, kept.height)
+                  == (screen.x, screen.y, screen.width, screen.height),
+                  "%s: the screen moved or changed its size after Cancel: %r, before %r"
+                  % (kind, kept, screen))
+            d.close_box(kept)
+            d.wait_windows([kept.name, EXIT])
+            d.key("Return")
+            code = d.wait_exit()
+            check(code == 0, "%s: the program ended with status %s; output:\n%s"
+                  % (kind, code, d.output()))
+            print("close box on %s: confirmation, Cancel, OK" % kind)
+
+
 SCENARIOS = {
+    "close_box": scenario_close_box,
     "registration": scenario_registration,
     "menus": scenario_menus,
     "test1": scenario_test1,

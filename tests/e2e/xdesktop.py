@@ -2,6 +2,10 @@
 does: real pointer and key events through xdotool, and only what a person sees
 read back (window titles, positions and the pixels on the screen).
 
+The display has a window manager, as a pupil's desktop has: Debian's openbox,
+which draws the title bars with their close boxes, places and focuses the
+windows and passes a press on a close box to the program (close_box).
+
 Every wait polls with a deadline; the X server and the program die with the
 test script, even when the script itself is killed.
 
@@ -14,6 +18,7 @@ and fails if the program left one running or one outlives the test.
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -34,6 +39,9 @@ WINDOW_SHOTS = os.environ.get("E2E_WINDOW_SHOTS")
 # letter's layout there, xdotool finds it on a key.
 KEYBOARD_LAYOUTS = os.environ.get("E2E_KEYBOARD_LAYOUTS")
 _shots_saved = 0
+# Set to 0 for a bare display without a window manager: the Windows build's
+# tests under Wine run so.
+WINDOW_MANAGER = os.environ.get("E2E_WINDOW_MANAGER", "1") != "0"
 
 _PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
@@ -252,6 +260,7 @@ class Desktop:
     def __init__(self, program, home=None, wrapper=(), artefacts=None, screen_size=SCREEN_SIZE,
                  args=(), whole_windows=False):
         self.program = program
+        self.window_manager = WINDOW_MANAGER
         self.screen_size = tuple(screen_size)
         self.args = list(args)
         # Set when every window the program shows must lie whole on the screen.
@@ -262,6 +271,8 @@ class Desktop:
         self.wrapper = list(wrapper)
         self.artefacts = artefacts or os.environ.get("E2E_ARTEFACTS")
         self.xvfb = None
+        self.wm = None
+        self._wm_tmp = None
         self.bus = None
         self.bus_address = None
         self.app = None
@@ -275,6 +286,8 @@ class Desktop:
     def __enter__(self):
         _adopt_orphans()
         self._start_x()
+        if self.window_manager:
+            self._start_window_manager()
         self._start_bus()
         return self
 
@@ -286,14 +299,14 @@ class Desktop:
             except Exception:
                 pass
         self._stop(self.app)
-        left_by_program = self._stop_strays(exclude=(self.xvfb, self.bus))
+        left_by_program = self._stop_strays(exclude=(self.xvfb, self.wm, self.bus))
         self._stop(self.bus)
+        self._stop(self.wm)
         self._stop(self.xvfb)
         outliving = self._stop_strays()
-        if self._tmp:
-            self._tmp.cleanup()
-        if self._bus_tmp:
-            self._bus_tmp.cleanup()
+        for tmp in (self._tmp, self._bus_tmp, self._wm_tmp):
+            if tmp:
+                tmp.cleanup()
         if kind is None:
             check(not left_by_program,
                   "the program left processes running: %s" % "; ".join(left_by_program))
@@ -346,7 +359,7 @@ class Desktop:
 
     def _own_children(self):
         """The processes this object started and waits for itself."""
-        return {proc.pid for proc in (self.xvfb, self.bus, self.app) if proc is not None}
+        return {proc.pid for proc in (self.xvfb, self.wm, self.bus, self.app) if proc is not None}
 
     def _start_x(self):
         self.xvfb, number = _start_reporting(
@@ -355,9 +368,46 @@ class Desktop:
             "the X server")
         self.display = ":" + number
         check(self.display != ":", "the X server gave no display number")
-        if KEYBOARD_LAYOUTS:
-            subprocess.run(["setxkbmap", "-display", self.display, "-layout", KEYBOARD_LAYOUTS],
+        # Under openbox the keys typed right after a Cyrillic letter were lost
+        # when xdotool had to bind the letter to a spare key (tried): with a
+        # Russian layout beside the English one, every letter is on a key.
+        layouts = KEYBOARD_LAYOUTS or ("us,ru" if self.window_manager else None)
+        if layouts:
+            subprocess.run(["setxkbmap", "-display", self.display, "-layout", layouts],
                            check=True, timeout=60)
+
+    def _start_window_manager(self):
+        """openbox with Debian's own settings (a home folder of its own, so that
+        no settings of the machine's user count), once it manages the display."""
+        self._wm_tmp = tempfile.TemporaryDirectory(prefix="e2e-wm-")
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "DBUS_", "DISPLAY", "WAYLAND"))}
+        env.update(DISPLAY=self.display, HOME=self._wm_tmp.name,
+                   XDG_CONFIG_HOME=os.path.join(self._wm_tmp.name, ".config"),
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self._wm_tmp.name, "no-bus"))
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=_die_with_parent)
+
+        def managing():
+            check(self.wm.poll() is None, "openbox ended at start")
+            return "Openbox" in self._wmctrl("-m", check_ok=False)
+        self.wait_for(managing, "openbox to manage the display")
+
+    def _wmctrl(self, *args, check_ok=True):
+        env = dict(os.environ, DISPLAY=self.display)
+        result = subprocess.run(["wmctrl"] + [str(a) for a in args], env=env,
+                                capture_output=True, timeout=WAIT_SECONDS)
+        if check_ok and result.returncode != 0:
+            raise Failure("wmctrl %s failed: %s" % (" ".join(map(str, args)),
+                                                     result.stderr.decode(errors="replace")))
+        return result.stdout.decode(errors="replace")
+
+    def close_box(self, window):
+        """Presses the close box of a window's title bar, through the window
+        manager, as a click on it does."""
+        check(self.wm is not None, "no window manager to press the close box")
+        self._wmctrl("-i", "-c", window.id)
 
     def _start_bus(self):
         """A session bus of this desktop's own, which ends with it; or, without a
@@ -468,7 +518,13 @@ class Desktop:
         names = lines[consumed:consumed + len(geometries)]
         if len(names) < len(geometries):
             return []  # a window went away meanwhile; the caller polls again
-        shown = [Window(g["WINDOW"], name, int(g["X"]), int(g["Y"]), int(g["WIDTH"]),
+        # xdotool adds a window's place in its parent to its place on the
+        # screen, which is wrong for a window the window manager has put in a
+        # frame: the places on the screen are X's own.
+        places = self._places_on_screen()
+        if any(int(g["WINDOW"]) not in places for g in geometries):
+            return []
+        shown = [Window(g["WINDOW"], name, *places[int(g["WINDOW"])], int(g["WIDTH"]),
                         int(g["HEIGHT"]), self.zoom) for g, name in zip(geometries, names)]
         if self.whole_windows:
             width, height = self.screen_size
@@ -476,6 +532,21 @@ class Desktop:
                 check(w.x >= 0 and w.y >= 0 and w.x + w.width <= width and w.y + w.height <= height,
                       "%r is not whole on the %dx%d screen" % (w, width, height))
         return shown
+
+    _TREE_LINE = re.compile(r"^\s*(0x[0-9a-f]+)\s.*\s\d+x\d+[+-]-?\d+[+-]-?\d+"
+                            r"\s+\+(-?\d+)\+(-?\d+)\s*$")
+
+    def _places_on_screen(self):
+        """{window id: (x, y)}, every window's top left corner on the screen."""
+        env = dict(os.environ, DISPLAY=self.display)
+        out = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True,
+                             timeout=WAIT_SECONDS).stdout.decode(errors="replace")
+        places = {}
+        for line in out.split("\n"):
+            match = self._TREE_LINE.match(line)
+            if match:
+                places[int(match.group(1), 16)] = (int(match.group(2)), int(match.group(3)))
+        return places
 
     def titles(self):
         return sorted(w.name for w in self.windows())

@@ -473,7 +473,7 @@ void JournalTest::unusableJournal()
     const QString prompt = desktop.boxes.front().prompt;
     QVERIFY2(prompt.startsWith(QStringLiteral("Журнал результатов недоступен: ") + reason), qPrintable(prompt));
     QVERIFY2(prompt.contains(path), qPrintable(prompt));
-    QCOMPARE(desktop.boxes.front().flags, int(toolkit::MbExclamation));
+    QVERIFY(desktop.boxes.front().kind == toolkit::kWarningBox);
 
     journal.record(sampleRecord(QStringLiteral("Первый")));
     journal.record(sampleRecord(QStringLiteral("Второй")));

@@ -91,7 +91,7 @@ void AccessibilityTest::everyScreen()
     QFETCH(int, score);
     ProgramFixture program;
     QVERIFY(program.startRegistered(kPupil));
-    shared().Test1Score = qint16(score);
+    shared().Test1Score = score;
     shared().Test2Score = score;
     navigate(program.screen(QStringLiteral("f1")), screen);
     toolkit::Screen *window = ScreenRegistry::instance().existing(screen);

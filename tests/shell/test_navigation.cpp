@@ -130,15 +130,17 @@ void NavigationTest::exitConfirms_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("closeBox");
-    QTest::addColumn<int>("answer");
-    // Every screen has the close box; those with a "Выход" button have it too
-    // (the rows for screens without one find no button and are skipped).
+    QTest::addColumn<bool>("ok");
+    // Every screen has the close box; those with a "Выход" button have it too.
+    ProgramFixture program;
     for (const QString &name : allScreenNames()) {
+        const bool hasExitButton = !exitButtonOf(program.screen(name)).isEmpty();
         for (const bool closeBox : {true, false}) {
+            if (!closeBox && !hasExitButton)
+                continue;
             const char *way = closeBox ? "close box" : "exit button";
-            QTest::addRow("%s, %s, OK", qPrintable(name), way) << name << closeBox << int(toolkit::IdOk);
-            QTest::addRow("%s, %s, Cancel", qPrintable(name), way)
-                << name << closeBox << int(toolkit::IdCancel);
+            QTest::addRow("%s, %s, OK", qPrintable(name), way) << name << closeBox << true;
+            QTest::addRow("%s, %s, Cancel", qPrintable(name), way) << name << closeBox << false;
         }
     }
 }
@@ -150,7 +152,7 @@ void NavigationTest::exitConfirms()
 {
     QFETCH(QString, screen);
     QFETCH(bool, closeBox);
-    QFETCH(int, answer);
+    QFETCH(bool, ok);
 
     ProgramFixture program;
     QVERIFY(program.startRegistered("Орлова Мария"));
@@ -163,11 +165,9 @@ void NavigationTest::exitConfirms()
     toolkit::Screen *shown = program.screen(screen);
     QCOMPARE(visibleScreens(), QStringList{screen});
     const QString exitButton = exitButtonOf(shown);
-    if (!closeBox && exitButton.isEmpty())
-        QSKIP("no exit button on this screen");
     const QStringList before = programState();
 
-    program.desktop.answers = {answer};
+    program.desktop.answers = {ok ? toolkit::MessageAnswer::Ok : toolkit::MessageAnswer::Cancel};
     if (closeBox)
         QVERIFY(!shown->close());
     else
@@ -176,8 +176,8 @@ void NavigationTest::exitConfirms()
     QCOMPARE(program.desktop.boxes.size(), 1);
     QCOMPARE(program.desktop.boxes[0].prompt, QString("Вы уверены?"));
     QCOMPARE(program.desktop.boxes[0].title, QString("Выход из программы"));
-    QCOMPARE(program.desktop.boxes[0].flags, 17);
-    QCOMPARE(program.desktop.endCalls, answer == toolkit::IdOk ? 1 : 0);
+    QVERIFY(program.desktop.boxes[0].kind == toolkit::kConfirmationBox);
+    QCOMPARE(program.desktop.endCalls, ok ? 1 : 0);
     QCOMPARE(programState(), before);
 }
 

@@ -71,7 +71,7 @@ void RegistrationTest::checksRunInOrder()
     QCOMPARE(program.desktop.boxes.size(), 1);
     QCOMPARE(program.desktop.boxes[0].prompt, prompt);
     QCOMPARE(program.desktop.boxes[0].title, QString("Ошибка!"));
-    QCOMPARE(program.desktop.boxes[0].flags, 48);
+    QVERIFY(program.desktop.boxes[0].kind == toolkit::kWarningBox);
     // Nothing stored, nothing moved, every entry as the pupil left it.
     QCOMPARE(visibleScreens(), QStringList{"f0"});
     QCOMPARE(shared().PupilName, QString());

@@ -36,25 +36,25 @@ Q_DECLARE_METATYPE(BoxAction)
 
 void ToolkitTest::messageBoxAnswers_data()
 {
-    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("confirmation"); // else a warning
     QTest::addColumn<BoxAction>("action");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("ok");
 
     const BoxAction enter = [](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); };
     const BoxAction escape = [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); };
     const BoxAction close = [](QWidget *box) { box->close(); };
-    QTest::newRow("Enter at once is OK") << 17 << enter << 1;
-    QTest::newRow("Escape is Cancel") << 17 << escape << 2;
-    QTest::newRow("closing the box is Cancel") << 17 << close << 2;
-    QTest::newRow("OK only: Enter") << 48 << enter << 1;
-    QTest::newRow("OK only: closing is OK") << 48 << close << 1;
+    QTest::newRow("Enter at once is OK") << true << enter << true;
+    QTest::newRow("Escape is Cancel") << true << escape << false;
+    QTest::newRow("closing the box is Cancel") << true << close << false;
+    QTest::newRow("OK only: Enter") << false << enter << true;
+    QTest::newRow("OK only: closing is OK") << false << close << true;
 }
 
 void ToolkitTest::messageBoxAnswers()
 {
-    QFETCH(int, flags);
+    QFETCH(bool, confirmation);
     QFETCH(BoxAction, action);
-    QFETCH(int, result);
+    QFETCH(bool, ok);
 
     toolkit::setDesktop(nullptr);
     QString seenTitle;
@@ -68,10 +68,12 @@ void ToolkitTest::messageBoxAnswers()
         seenIcon = box->icon();
         action(box);
     });
-    QCOMPARE(toolkit::desktop().messageBox("Вы уверены? <b>", flags, "Заголовок"), result);
+    const toolkit::MessageAnswer answer = toolkit::desktop().messageBox(
+        "Вы уверены? <b>", confirmation ? toolkit::kConfirmationBox : toolkit::kWarningBox, "Заголовок");
+    QCOMPARE(answer == toolkit::MessageAnswer::Ok, ok);
     QCOMPARE(seenTitle, QString("Заголовок"));
     QCOMPARE(seenText, QString("Вы уверены? <b>"));
-    QCOMPARE(seenIcon, (flags & 0x70) == 16 ? QMessageBox::Critical : QMessageBox::Warning);
+    QCOMPARE(seenIcon, confirmation ? QMessageBox::Critical : QMessageBox::Warning);
 }
 
 void ToolkitTest::fontSizesAreAt96Dpi_data()

@@ -6,12 +6,15 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
+#include "program/screencatalogue.h"
 #include "toolkit/formpicture.h"
+#include "toolkit/pictures.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTest>
 
 #include <algorithm>
@@ -109,7 +112,7 @@ void ZoomTest::zoomFitsTheScreen()
     QFETCH(QRect, available);
     QFETCH(double, wanted);
     QFETCH(double, zoom);
-    const QSize largest = ScreenRegistry::largestClientTwips();
+    const QSize largest = largestClientTwips();
     const double chosen = toolkit::fittingZoom(wanted, largest, available);
     QCOMPARE(chosen, zoom);
     if (available.isEmpty())
@@ -136,7 +139,7 @@ void ZoomTest::largestWindowComesFromTheLayouts()
     for (const QString &name : ScreenRegistry::names())
         largest = largest.expandedTo(QSize(program.screen(name)->layout().window.clientWidth,
                                            program.screen(name)->layout().window.clientHeight));
-    QCOMPARE(ScreenRegistry::largestClientTwips(), largest);
+    QCOMPARE(largestClientTwips(), largest);
 }
 
 void ZoomTest::screenScales_data()
@@ -188,10 +191,12 @@ void ZoomTest::screenScales()
         auto *picture = qobject_cast<toolkit::FormPicture *>(widget);
         QVERIFY(picture);
         QCOMPARE(picture->pixmap().devicePixelRatio(), dense ? 2.0 : 1.0);
+        const QSize natural =
+            QImageReader(toolkit::pictureResourcePath(QString::fromUtf8(control.picture.asset))).size();
         const QSize drawn = control.picture.stretch
             ? picture->size()
-            : QSize(int(std::lround(control.picture.pxWidth * zoom)),
-                    int(std::lround(control.picture.pxHeight * zoom)))
+            : QSize(int(std::lround(natural.width() * zoom)),
+                    int(std::lround(natural.height() * zoom)))
                   .boundedTo(picture->size());
         const QRect painted = paintedBox(picture);
         QVERIFY2(painted.topLeft() == QPoint(0, 0) && std::abs(painted.width() - drawn.width()) <= 1

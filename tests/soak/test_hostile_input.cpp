@@ -276,7 +276,7 @@ void HostileInputTest::repeatedClicksOnNavigation()
 
     ProgramFixture program;
     QVERIFY(program.startRegistered());
-    program.desktop.defaultAnswer = toolkit::IdCancel;
+    program.desktop.defaultAnswer = toolkit::MessageAnswer::Cancel;
     Screen *f1 = program.screen("f1");
     const QPoint global = f1->mapToGlobal(centreOf(f1, button.toUtf8().constData()));
     for (int i = 0; i < 10; ++i) {
@@ -342,7 +342,7 @@ void HostileInputTest::clicksQueuedBeforeTheFirstIsHandled()
         queueClick(from, centreOf(from, then.toUtf8().constData()));
     QCoreApplication::processEvents();
     QCOMPARE(visibleScreens(), QStringList{target});
-    QCOMPARE(shared().Test1Score, qint16(0));
+    QCOMPARE(shared().Test1Score, 0);
     QVERIFY(program.desktop.boxes.isEmpty());
     for (const QString &name : allScreenNames())
         QVERIFY(ScreenRegistry::instance().creations(name) <= 1);

@@ -1,30 +1,40 @@
 // Random but legal use of the whole program: clicks anywhere on the shown
 // screen, drags on the Test 2 board, typing, keys, the close box and answers to
 // message boxes, all chosen from one seed. After every action the rules that
-// must always hold are checked.
+// must always hold are checked, and at the end every screen must have been
+// reached: the walk leans towards the buttons it has not tried yet and the
+// ways to them, and pupils who know some answers aim at the marks not seen yet.
 //
 // SOAK_SEED=N reproduces a run, SOAK_ACTIONS=N sets how many actions it takes.
 
+#include "support/test1key.h"
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "screens/test2/test2board.h"
+#include "screens/test2/test2devices.h"
+#include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -60,22 +70,23 @@ public:
     {
     }
 
-    int messageBox(const QString &prompt, int flags, const QString &title) override
+    toolkit::MessageAnswer messageBox(const QString &prompt, toolkit::MessageBoxKind kind,
+                                      const QString &title) override
     {
         ++boxes;
-        int answer = toolkit::IdOk;
+        toolkit::MessageAnswer answer = toolkit::MessageAnswer::Ok;
         if (title == kExitTitle) {
-            if (prompt != QStringLiteral("Вы уверены?") || flags != 17)
-                fault = QStringLiteral("exit confirmation with prompt %1, flags %2").arg(prompt).arg(flags);
+            if (prompt != QStringLiteral("Вы уверены?") || kind != toolkit::kConfirmationBox)
+                fault = QStringLiteral("exit confirmation with prompt %1, not of its kind").arg(prompt);
             // Mostly Cancel, so that a run goes on long enough to reach everything.
-            answer = std::uniform_int_distribution<int>(0, 99)(m_rng) < 12 ? toolkit::IdOk
-                                                                            : toolkit::IdCancel;
+            answer = std::uniform_int_distribution<int>(0, 99)(m_rng) < 12 ? toolkit::MessageAnswer::Ok
+                                                                            : toolkit::MessageAnswer::Cancel;
             exitAsked = true;
-            exitAccepted = answer == toolkit::IdOk;
+            exitAccepted = answer == toolkit::MessageAnswer::Ok;
             m_endAllowed = exitAccepted;
         } else if (title == kErrorTitle) {
-            if (flags != 48)
-                fault = QStringLiteral("error box with flags %1").arg(flags);
+            if (kind != toolkit::kWarningBox)
+                fault = QStringLiteral("error box not a warning");
             errorShown = true;
             m_endAllowed = false;
         } else {
@@ -190,8 +201,10 @@ private:
         m_seen.clear();
         m_registered = false;
         m_name.clear();
-        // Some pupils know the answers, so that every result screen is reached.
+        // Some pupils know answers, so that every result screen is reached.
         m_skill = std::array<int, 4>{0, 25, 50, 90}[std::size_t(random(0, 3))];
+        aimTest1();
+        aimTest2();
         m_program->start();
     }
 
@@ -225,11 +238,21 @@ private:
         toolkit::Screen *screen = currentScreen();
         if (!screen)
             return QStringLiteral("nothing to act on");
-        const int r = random(0, 99);
-        if (screen->screenName() == QLatin1String("Test2") && r < 35)
-            return chance(m_skill) ? dragKnowingly(screen) : drag(screen);
+        if (m_everSeen.size() < allScreenNames().size() && chance(25))
+            if (const std::optional<QString> way = explore(screen))
+                return *way;
+        if (screen->screenName() == QLatin1String("f0") && chance(20))
+            return registerKnowingly(screen);
+        if (screen->screenName() == QLatin1String("f1") && chance(m_skill))
+            if (const std::optional<QString> test = openTestToAim(screen))
+                return *test;
+        if (screen->screenName() == QLatin1String("Test2") && chance(m_skill))
+            return dragKnowingly(screen);
         if (screen->screenName() == QLatin1String("test1") && chance(m_skill))
             return answerKnowingly(screen);
+        const int r = random(0, 99);
+        if (screen->screenName() == QLatin1String("Test2") && r < 35)
+            return drag(screen);
         if (r < 75)
             return click(screen);
         if (r < 85)
@@ -249,6 +272,161 @@ private:
         QTest::mouseClick(screen->windowHandle(), button, {}, at);
         return QStringLiteral("click %1 on %2 at %3,%4 (%5)")
             .arg(int(button)).arg(screen->screenName()).arg(at.x()).arg(at.y()).arg(target);
+    }
+
+    // How many steps along buttons already tried each screen is from one
+    // with a button not tried yet (0: it has one itself); screens without a
+    // way there are left out.
+    QHash<QString, int> stepsToUntried() const
+    {
+        QHash<QString, int> steps;
+        for (auto screen = m_buttons.begin(); screen != m_buttons.end(); ++screen)
+            for (const QString &button : screen.value())
+                if (!m_ways.value(screen.key()).contains(button))
+                    steps.insert(screen.key(), 0);
+        for (bool shorter = true; shorter;) {
+            shorter = false;
+            for (auto from = m_ways.begin(); from != m_ways.end(); ++from) {
+                for (const QString &to : from.value()) {
+                    if (to == from.key() || !steps.contains(to))
+                        continue;
+                    const int viaTo = steps.value(to) + 1;
+                    if (!steps.contains(from.key()) || steps.value(from.key()) > viaTo) {
+                        steps.insert(from.key(), viaTo);
+                        shorter = true;
+                    }
+                }
+            }
+        }
+        return steps;
+    }
+
+    // Presses a button not tried yet, or one on the shortest way to such a
+    // button, and learns where it leads. Nothing when there is none.
+    std::optional<QString> explore(toolkit::Screen *screen)
+    {
+        const QString name = screen->screenName();
+        QStringList buttons;
+        for (const toolkit::FormButton *button : screen->findChildren<toolkit::FormButton *>())
+            if (button->isVisible() && button->isEnabled())
+                buttons << button->objectName();
+        m_buttons.insert(name, buttons);
+        const QHash<QString, int> steps = stepsToUntried();
+        if (!steps.contains(name))
+            return std::nullopt;
+        QStringList onTheWay;
+        for (const QString &button : buttons) {
+            const auto tried = m_ways.value(name).constFind(button);
+            if (steps.value(name) == 0 ? tried == m_ways.value(name).constEnd()
+                                       : tried != m_ways.value(name).constEnd() && *tried != name
+                                             && steps.value(*tried, -2) == steps.value(name) - 1)
+                onTheWay << button;
+        }
+        if (onTheWay.isEmpty())
+            return std::nullopt;
+        const QString chosen = onTheWay.at(random(0, int(onTheWay.size()) - 1));
+        const QWidget *button = screen->control(chosen);
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(screen, button->rect().center()));
+        const QString now = currentScreenName();
+        m_ways[name].insert(chosen, now.isEmpty() ? name : now);
+        return QStringLiteral("explore %1 on %2, to %3").arg(chosen, name, now);
+    }
+
+    // A pupil who registers fills the first empty field, the name typed, the
+    // class number and letter chosen in their lists with the arrow key, then
+    // presses "Начнём, пожалуй =)": one step at a time.
+    QString registerKnowingly(toolkit::Screen *f0)
+    {
+        QLineEdit *name = f0->textBox(QStringLiteral("Text1"));
+        QComboBox *number = f0->combo(QStringLiteral("Combo1"));
+        QComboBox *letter = f0->combo(QStringLiteral("Combo2"));
+        QWidget *start = f0->control(QStringLiteral("command1"));
+        if (!name || !number || !letter || !start)
+            return click(f0);
+        QWidget *field = nullptr;
+        if (name->text().trimmed().isEmpty())
+            field = name;
+        else if (number->currentText().trimmed().isEmpty())
+            field = number;
+        else if (letter->currentText().trimmed().isEmpty())
+            field = letter;
+        QWindow *window = f0->windowHandle();
+        if (!field) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, start->geometry().center());
+            return QStringLiteral("register as %1").arg(name->text());
+        }
+        QTest::mouseClick(window, Qt::LeftButton, {}, field->mapTo(f0, QPoint(8, field->height() / 2)));
+        if (field != name) {
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Down, QString(), Qt::NoModifier);
+            return QStringLiteral("choose in %1").arg(field->objectName());
+        }
+        return QStringLiteral("name: ") + type(f0);
+    }
+
+    // A pupil who knows answers opens a test that still has a result screen
+    // not reached, from the main menu.
+    std::optional<QString> openTestToAim(toolkit::Screen *f1)
+    {
+        QStringList tests;
+        for (const auto &[button, results] : {std::pair{"Command13", kTest1Results},
+                                              std::pair{"Command14", kTest2Results}})
+            if (std::any_of(results.begin(), results.end(),
+                            [this](const QString &screen) { return !m_everSeen.contains(screen); }))
+                tests << QString::fromLatin1(button);
+        if (tests.isEmpty())
+            return std::nullopt;
+        QWidget *button = f1->control(tests.at(random(0, int(tests.size()) - 1)));
+        if (!button)
+            return std::nullopt;
+        QTest::mouseClick(f1->windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+        return QStringLiteral("open the test of %1 to aim at its marks").arg(button->objectName());
+    }
+
+    // A score of lowest..highest that shows a result screen not reached yet,
+    // else any of them.
+    int aim(const QStringList &results, int lowest, int highest)
+    {
+        QList<int> scores;
+        for (int score = lowest; score <= highest; ++score)
+            for (const QString &screen : results)
+                if (!m_everSeen.contains(screen) && scoreFits(screen, score))
+                    scores << score;
+        return scores.isEmpty() ? random(lowest, highest) : scores.at(random(0, int(scores.size()) - 1));
+    }
+
+    // The questions of Test 1 the pupil knows, as many as the score aimed at.
+    void aimTest1()
+    {
+        m_aim1 = aim(kTest1Results, 0, 7);
+        std::vector<int> questions{1, 2, 3, 4, 5, 6, 7};
+        std::shuffle(questions.begin(), questions.end(), m_rng);
+        m_known1 = QSet<int>(questions.begin(), questions.begin() + m_aim1);
+    }
+
+    // The devices of Test 2 the pupil knows: the processor and the RAM, which
+    // score 2 by staying in the palette, and as many others as the rest of the
+    // score aimed at.
+    void aimTest2()
+    {
+        m_aim2 = aim(kTest2Results, 2, 12);
+        std::vector<int> tags;
+        for (const BoardDevice &device : boardDevices())
+            if (device.deviceClass != DeviceClass::None)
+                tags.push_back(device.tag);
+        std::shuffle(tags.begin(), tags.end(), m_rng);
+        m_known2 = QSet<int>(tags.begin(), tags.begin() + (m_aim2 - 2));
+    }
+
+    // Aims anew once the screen of the score aimed at has been reached.
+    void aimAgainWhenReached(const QStringList &results, int aimed, void (Soak::*aimAgain)())
+    {
+        for (const QString &screen : results)
+            if (scoreFits(screen, aimed) && m_everSeen.contains(screen)
+                && m_everSeen.size() < allScreenNames().size()) {
+                (this->*aimAgain)();
+                return;
+            }
     }
 
     QString drag(toolkit::Screen *board)
@@ -272,22 +450,42 @@ private:
             .arg(to.x()).arg(to.y());
     }
 
-    // A pupil who knows Test 1 clicks an answer of the key not given yet.
+    // A pupil who knows some questions of Test 1 gives their answers and makes
+    // sure the others are wrong (unticks a box of the key, or chooses another
+    // option in its group), one click at a time; then presses "Результат".
     QString answerKnowingly(toolkit::Screen *test1)
     {
-        static const char *const key[] = {
-            "Option4", "Check2", "Check6", "Check18", "Check17", "Check26", "Check37", "Check40",
-            "Check43", "Check48", "Option20", "Option41", "Option29", "Option51", "Option45",
-            "Option12", "Option22",
-        };
-        QList<QAbstractButton *> open;
-        for (const char *name : key) {
-            auto *answer = qobject_cast<QAbstractButton *>(test1->control(QString::fromLatin1(name)));
-            if (answer && !answer->isChecked())
-                open << answer;
+        aimAgainWhenReached(kTest1Results, m_aim1, &Soak::aimTest1);
+        QList<QAbstractButton *> clicks;
+        for (int question = 1; question <= 7; ++question) {
+            QList<QAbstractButton *> key;
+            for (const QString &name : test1KeyControls(question))
+                if (auto *answer = qobject_cast<QAbstractButton *>(test1->control(name)))
+                    key << answer;
+            if (key.isEmpty())
+                return click(test1);
+            const bool right = std::all_of(key.begin(), key.end(),
+                                           [](const QAbstractButton *answer) { return answer->isChecked(); });
+            if (m_known1.contains(question)) {
+                for (QAbstractButton *answer : key)
+                    if (!answer->isChecked())
+                        clicks << answer;
+            } else if (right) {
+                QAbstractButton *answer = key.front();
+                if (qobject_cast<QRadioButton *>(answer)) {
+                    const auto group = answer->parentWidget()->findChildren<QRadioButton *>(
+                        QString(), Qt::FindDirectChildrenOnly);
+                    for (QRadioButton *other : group)
+                        if (other != answer) {
+                            answer = other;
+                            break;
+                        }
+                }
+                clicks << answer;
+            }
         }
-        QWidget *target = open.isEmpty() ? test1->control(QStringLiteral("command1"))
-                                         : open.at(random(0, int(open.size()) - 1));
+        QWidget *target = clicks.isEmpty() ? test1->control(QStringLiteral("command1"))
+                                           : clicks.at(random(0, int(clicks.size()) - 1));
         if (!target)
             return click(test1);
         const QPoint at = target->mapTo(test1, QPoint(std::min(8, target->width() / 2),
@@ -296,28 +494,29 @@ private:
         return QStringLiteral("answer %1 at %2,%3").arg(target->objectName()).arg(at.x()).arg(at.y());
     }
 
-    // A pupil who knows Test 2 drags a picture that is not yet where it belongs
-    // into the band of its class, or the processor and the memory back into the
-    // palette; with every picture in place they press "Результат".
+    // A pupil who knows some devices of Test 2 drags each of them that is not
+    // yet where it belongs into the band of its class, every other device into
+    // the band below its own (the last band's into the first), and the
+    // processor and the RAM into the palette; with every picture in place they
+    // press "Результат".
     QString dragKnowingly(toolkit::Screen *board)
     {
-        // Bands in twips: input, output, storage, transfer; then the palette.
-        static const QRect bands[] = {{3300, 0, 9000, 3100}, {3300, 3140, 9000, 3200},
-                                      {3300, 6380, 9000, 3440}, {3300, 9860, 9000, 2900},
-                                      {12500, 0, 4000, 12700}};
-        const auto bandOf = [](int tag) {
-            switch (tag) {
-            case 1: case 2: case 4: case 11: return 0;
-            case 3: case 7: return 1;
-            case 10: case 12: return 2;
-            case 6: case 9: return 3;
-            default: return 4;
-            }
+        aimAgainWhenReached(kTest2Results, m_aim2, &Soak::aimTest2);
+        // Where each picture goes, in twips: clear of the band captions on the
+        // left and of the lines.
+        const auto place = [this](int tag) {
+            using namespace test2board;
+            const BoardDevice *device = deviceWithTag(tag);
+            if (!device || device->deviceClass == DeviceClass::None)
+                return QRect(kBoardRight + 20, 0, kClientWidth - kBoardRight - 200, kClientHeight - 140);
+            const int own = int(device->deviceClass) - int(DeviceClass::Input);
+            const Band &band = kBands[m_known2.contains(tag) ? own : (own + 1) % int(std::size(kBands))];
+            const int top = band.top == 0 ? 0 : band.top + 20;
+            return QRect(3300, top, 9000, band.bottom - 20 - top);
         };
         QList<toolkit::FormPicture *> misplaced;
         for (toolkit::FormPicture *picture : board->findChildren<toolkit::FormPicture *>()) {
-            const QRect band = bands[bandOf(picture->tag())];
-            if (!band.contains(QPoint(int(picture->left()), int(picture->top()))))
+            if (!place(picture->tag()).contains(QPoint(int(picture->left()), int(picture->top()))))
                 misplaced << picture;
         }
         QWindow *window = board->windowHandle();
@@ -329,7 +528,7 @@ private:
             return QStringLiteral("Результат on a finished board");
         }
         toolkit::FormPicture *picture = misplaced.at(random(0, int(misplaced.size()) - 1));
-        const QRect twips = bands[bandOf(picture->tag())];
+        const QRect twips = place(picture->tag());
         const QPoint to = randomPointIn(QRect(twips.topLeft() / 15, twips.size() / 15));
         const QPoint from = randomPointIn(picture->geometry());
         QTest::mousePress(window, Qt::LeftButton, {}, from);
@@ -525,6 +724,14 @@ private:
     int m_runs = 0;
     int m_registrations = 0;
     int m_skill = 0; // how often the pupil of this run acts on what they know, in percent
+    int m_aim1 = 0;   // the score of Test 1 the pupil aims at
+    QSet<int> m_known1; // the questions of Test 1 the pupil knows
+    int m_aim2 = 2;   // the score of Test 2 the pupil aims at
+    QSet<int> m_known2; // the Tags of the devices of Test 2 the pupil knows
+    // What the walk has learnt of the ways between screens, over all runs: the
+    // buttons of each screen shown, and where each button pressed led.
+    QHash<QString, QStringList> m_buttons;
+    QHash<QString, QHash<QString, QString>> m_ways;
     std::deque<QString> m_history;
 };
 
@@ -568,6 +775,13 @@ void SoakTest::randomUse()
           qPrintable(reached.join(QLatin1Char(' '))));
     qInstallMessageHandler(previousHandler);
     QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault));
+    QStringList missed;
+    for (const QString &name : allScreenNames())
+        if (!soak.screensSeen().contains(name))
+            missed << name;
+    QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("seed %1, %2 actions: %3 of %4 screens never reached: %5")
+                                              .arg(seed).arg(actions).arg(missed.size())
+                                              .arg(allScreenNames().size()).arg(missed.join(QLatin1Char(' ')))));
 }
 
 QTEST_MAIN(SoakTest)

@@ -18,9 +18,10 @@
 
 #include <cmath>
 
-int FakeDesktop::messageBox(const QString &prompt, int flags, const QString &title)
+toolkit::MessageAnswer FakeDesktop::messageBox(const QString &prompt, toolkit::MessageBoxKind kind,
+                                              const QString &title)
 {
-    boxes.append({prompt, flags, title});
+    boxes.append({prompt, kind, title});
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 

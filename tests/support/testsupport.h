@@ -27,16 +27,17 @@ class FakeDesktop : public toolkit::Desktop {
 public:
     struct Box {
         QString prompt;
-        int flags = 0;
+        toolkit::MessageBoxKind kind;
         QString title;
     };
 
-    int messageBox(const QString &prompt, int flags, const QString &title) override;
+    toolkit::MessageAnswer messageBox(const QString &prompt, toolkit::MessageBoxKind kind,
+                                      const QString &title) override;
     void endProgram() override { ++endCalls; }
 
     QList<Box> boxes;
-    QList<int> answers;                    // taken in order
-    int defaultAnswer = toolkit::IdCancel; // when the script is empty
+    QList<toolkit::MessageAnswer> answers; // taken in order
+    toolkit::MessageAnswer defaultAnswer = toolkit::MessageAnswer::Cancel; // when the script is empty
     int endCalls = 0;
 };
 

@@ -1,6 +1,7 @@
 // Scoring of the questionnaire and the choice of the result screen.
 
 #include "screens/test1/test1scoring.h"
+#include "support/test1key.h"
 
 #include <QTest>
 
@@ -8,22 +9,12 @@ using Answers = QSet<QString>;
 
 namespace {
 
-const QStringList kKeyByQuestion[7] = {
-    {"Option4"},
-    {"Check2", "Check6"},
-    {"Check18", "Check17"},
-    {"Check26"},
-    {"Check37", "Check40"},
-    {"Check43", "Check48"},
-    {"Option20", "Option41", "Option29", "Option51", "Option45", "Option12", "Option22"},
-};
-
 // The right answers of the first `count` questions.
 Answers firstRight(int count)
 {
     Answers answers;
     for (int q = 0; q < count; ++q)
-        for (const QString &name : kKeyByQuestion[q])
+        for (const QString &name : test1KeyControls(q + 1))
             answers.insert(name);
     return answers;
 }
@@ -80,7 +71,7 @@ void Test1ScoringTest::scores_data()
     QTest::newRow("q6 only ОЗУ") << names({"Check43"}) << "0000000" << 0 << "two";
     QTest::newRow("q6 ОЗУ and RAM") << names({"Check43", "Check48"}) << "0000010" << 1 << "two";
 
-    QTest::newRow("q7 alone") << names(kKeyByQuestion[6]) << "0000001" << 1 << "two";
+    QTest::newRow("q7 alone") << names(test1KeyControls(7)) << "0000001" << 1 << "two";
     QTest::newRow("q7 Флешка one rank off") << with(key(), {"Option11"}, {"Option12"})
                                             << "1111110" << 6 << "Four";
     QTest::newRow("q7 Жёсткий диск without a rank") << with(key(), {}, {"Option22"})
@@ -101,8 +92,7 @@ void Test1ScoringTest::scores_data()
     }
     // The points need not come from the first questions.
     QTest::newRow("score 4 from the last questions")
-        << names({"Check26", "Check37", "Check40", "Check43", "Check48", "Option20", "Option41",
-                  "Option29", "Option51", "Option45", "Option12", "Option22"})
+        << names(test1KeyControls(4) + test1KeyControls(5) + test1KeyControls(6) + test1KeyControls(7))
         << "0001111" << 4 << "Three";
 }
 

@@ -1,5 +1,6 @@
 // The questionnaire through its widgets, and the four result screens.
 
+#include "support/test1key.h"
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
@@ -15,16 +16,6 @@
 #include <QTest>
 
 namespace {
-
-const QStringList kKeyByQuestion[7] = {
-    {"Option4"},
-    {"Check2", "Check6"},
-    {"Check18", "Check17"},
-    {"Check26"},
-    {"Check37", "Check40"},
-    {"Check43", "Check48"},
-    {"Option20", "Option41", "Option29", "Option51", "Option45", "Option12", "Option22"},
-};
 
 // The rank options of question 7, row by row from the top, ranks 1 to 7.
 const QStringList kRankRows[7] = {
@@ -64,7 +55,7 @@ void click(const QString &name)
 void answerRight(const QList<int> &questions)
 {
     for (int question : questions)
-        for (const QString &name : kKeyByQuestion[question - 1])
+        for (const QString &name : test1KeyControls(question))
             if (!answer(name)->isChecked())
                 CHECKED(click(name));
 }
@@ -99,7 +90,7 @@ void pressResult(const QString &screen, int score, const QString &pupil)
 {
     CHECKED(click("command1"));
     QCOMPARE(visibleScreens(), QStringList{screen});
-    QCOMPARE(int(shared().Test1Score), score);
+    QCOMPARE(shared().Test1Score, score);
     QCOMPARE(labelText(screen, "l1"), pupil);
     QCOMPARE(labelText(screen, "l2"), QString::number(score));
 }
@@ -108,7 +99,7 @@ void backToMenu(const QString &screen)
 {
     QVERIFY(clickControl(screen, "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    QCOMPARE(int(shared().Test1Score), 0);
+    QCOMPARE(shared().Test1Score, 0);
 }
 
 } // namespace
@@ -117,6 +108,7 @@ class Test1ScreensTest : public QObject {
     Q_OBJECT
 private slots:
     void nothingPresetAndGroups();
+    void answerKeyIsWhatThePupilSees();
     void looseBoxesAreOnTopOfTheirFrame();
     void tabOrder();
     void attemptFromMainMenu_data();
@@ -166,6 +158,33 @@ void Test1ScreensTest::nothingPresetAndGroups()
     QVERIFY(!answer("Check43")->isChecked());
     QCOMPARE(chosen().filter("Check").size(), 9);
     QCOMPARE(chosen().filter("Option").size(), 8);
+}
+
+// Each answer of the key is the control of its caption in its question's
+// frame (question 7: the rank in the row of its medium).
+void Test1ScreensTest::answerKeyIsWhatThePupilSees()
+{
+    ProgramFixture program;
+    QVERIFY(program.startRegistered());
+    CHECKED(openTest1());
+    Test1 *test1 = questionnaire();
+    for (int question = 1; question <= 7; ++question) {
+        for (const Test1KeyAnswer &key : test1Key().at(std::size_t(question - 1))) {
+            QAbstractButton *button = answer(QString::fromUtf8(key.control));
+            QVERIFY2(button, key.control);
+            QCOMPARE(button->text(), QString::fromUtf8(key.caption));
+            if (key.row) {
+                const QList<QLabel *> labels = button->parentWidget()->findChildren<QLabel *>();
+                QCOMPARE(labels.size(), 1);
+                QCOMPARE(labels.front()->text(), QString::fromUtf8(key.row));
+            } else {
+                const QWidget *frame = test1->control(QStringLiteral("Frame%1").arg(question));
+                QVERIFY(frame);
+                const QRect box(button->mapTo(test1, QPoint(0, 0)), button->size());
+                QVERIFY2(frame->geometry().contains(box), key.control);
+            }
+        }
+    }
 }
 
 void Test1ScreensTest::looseBoxesAreOnTopOfTheirFrame()

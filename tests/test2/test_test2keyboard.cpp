@@ -8,6 +8,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/test2/test2.h"
+#include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 #include "screens/test2/test2keyboard.h"
 #include "screens/test2/test2scoring.h"
@@ -187,7 +188,7 @@ void Test2KeyboardTest::digitOnEveryPicture()
     } else {
         QVERIFY(test2InBand(Test2Band(digit), pic->left(), pic->top()));
         QCOMPARE(overlapped(board, pic), QString());
-        QVERIFY(pic->left() + pic->widthTwips() <= 12480);
+        QVERIFY(pic->left() + pic->widthTwips() <= test2board::kBoardRight);
         QCOMPARE(pic->accessibleName(), nameInBand(pic, digit));
     }
     QCOMPARE(pic->geometry().topLeft(), QPoint(qRound(pic->left() / 15), qRound(pic->top() / 15)));
@@ -204,30 +205,31 @@ void Test2KeyboardTest::arrows_data()
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("where");
 
-    QTest::newRow("down over Line2") << "клавиатура" << QPointF(6000, 3105) << int(Qt::Key_Down)
-                                     << false << QPointF(6000, 3120) << 2
+    using namespace test2board;
+    QTest::newRow("down over Line2") << "клавиатура" << QPointF(6000, kLine2 - 15) << int(Qt::Key_Down)
+                                     << false << QPointF(6000, kLine2) << 2
                                      << "в полосе «Устройства вывода информации»";
-    QTest::newRow("up over Line2") << "клавиатура" << QPointF(6000, 3120) << int(Qt::Key_Up) << false
-                                   << QPointF(6000, 3105) << 3
+    QTest::newRow("up over Line2") << "клавиатура" << QPointF(6000, kLine2) << int(Qt::Key_Up) << false
+                                   << QPointF(6000, kLine2 - 15) << 3
                                    << "в полосе «Устройства ввода информации»";
-    QTest::newRow("onto Line5") << "сетевуха" << QPointF(6000, 9855) << int(Qt::Key_Up) << false
-                                << QPointF(6000, 9840) << 2 << "на доске, на линии между полосами";
-    QTest::newRow("off Line5 into transfer") << "сетевуха" << QPointF(6000, 9840) << int(Qt::Key_Down)
-                                             << false << QPointF(6000, 9855) << 3
+    QTest::newRow("onto Line5") << "сетевуха" << QPointF(6000, kLine5 + 15) << int(Qt::Key_Up) << false
+                                << QPointF(6000, kLine5) << 2 << "на доске, на линии между полосами";
+    QTest::newRow("off Line5 into transfer") << "сетевуха" << QPointF(6000, kLine5) << int(Qt::Key_Down)
+                                             << false << QPointF(6000, kLine5 + 15) << 3
                                              << "в полосе «Устройства передачи информации»";
-    QTest::newRow("processor back over Line1") << "процессор" << QPointF(12330, 6960)
-                                               << int(Qt::Key_Right) << true << QPointF(12480, 6960)
+    QTest::newRow("processor back over Line1") << "процессор" << QPointF(kBoardRight - 150, 6960)
+                                               << int(Qt::Key_Right) << true << QPointF(kBoardRight, 6960)
                                                << 2 << "в палитре";
-    QTest::newRow("processor onto the board") << "процессор" << QPointF(12480, 6960)
-                                              << int(Qt::Key_Left) << false << QPointF(12465, 6960)
+    QTest::newRow("processor onto the board") << "процессор" << QPointF(kBoardRight, 6960)
+                                              << int(Qt::Key_Left) << false << QPointF(kBoardRight - 15, 6960)
                                               << 1 << "в полосе «Устройства хранения информации»";
     QTest::newRow("clipped at the right") << "модем" << QPointF(14640, 8400) << int(Qt::Key_Right)
-                                          << true << QPointF(16680 - 1965, 8400) << 2 << "в палитре";
+                                          << true << QPointF(kClientWidth - 1965, 8400) << 2 << "в палитре";
     QTest::newRow("clipped at the top") << "трекбол" << QPointF(6000, 10) << int(Qt::Key_Up) << true
                                         << QPointF(6000, 0) << 3
                                         << "в полосе «Устройства ввода информации»";
     QTest::newRow("clipped at the bottom") << "хард" << QPointF(6000, 11200) << int(Qt::Key_Down)
-                                           << true << QPointF(6000, 12840 - 1575) << 2
+                                           << true << QPointF(6000, kClientHeight - 1575) << 2
                                            << "в полосе «Устройства передачи информации»";
     QTest::newRow("clipped at the left") << "блюрей" << QPointF(100, 7000) << int(Qt::Key_Left)
                                          << true << QPointF(0, 7000) << 3
@@ -347,9 +349,9 @@ void Test2KeyboardTest::picturesForScreenReaders_data()
                                          << true;
     QTest::newRow("arrow within a band") << "клавиатура" << QPointF(6000, 1500) << int(Qt::Key_Down)
                                          << false;
-    QTest::newRow("arrow over Line2") << "клавиатура" << QPointF(6000, 3105) << int(Qt::Key_Down)
+    QTest::newRow("arrow over Line2") << "клавиатура" << QPointF(6000, test2board::kLine2 - 15) << int(Qt::Key_Down)
                                       << true;
-    QTest::newRow("arrow into the palette") << "процессор" << QPointF(12465, 6960)
+    QTest::newRow("arrow into the palette") << "процессор" << QPointF(test2board::kBoardRight - 15, 6960)
                                             << int(Qt::Key_Right) << true;
 }
 

@@ -1,5 +1,6 @@
 // Scoring the Test 2 board and choosing the result screen.
 
+#include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 #include "screens/test2/test2scoring.h"
 
@@ -108,29 +109,33 @@ void Test2ScoringTest::scoresBoard_data()
         << -2 << "two2";
 
     // Band edges, from the untouched board's 2.
-    QTest::newRow("Top 3119 is input") << Moves{{"клавиатура", {600, 3119}}} << 3 << "two2";
-    QTest::newRow("Top 3120 is not input") << Moves{{"клавиатура", {600, 3120}}} << 2 << "two2";
-    QTest::newRow("Top 3120 is output") << Moves{{"колонки", {600, 3120}}} << 3 << "two2";
-    QTest::newRow("Top 6360 is not output") << Moves{{"плоттер", {600, 6360}}} << 2 << "two2";
-    QTest::newRow("Top 6360 is storage") << Moves{{"хард", {600, 6360}}} << 3 << "two2";
-    QTest::newRow("Top 9840 is not storage") << Moves{{"блюрей", {600, 9840}}} << 2 << "two2";
-    QTest::newRow("Top 9840 is not transfer") << Moves{{"модем", {600, 9840}}} << 2 << "two2";
-    QTest::newRow("Top 9841 is transfer") << Moves{{"сетевуха", {600, 9841}}} << 3 << "two2";
-    QTest::newRow("Top 9839.5 is storage") << Moves{{"хард", {600, 9839.5}}} << 3 << "two2";
+    using namespace test2board;
+    QTest::newRow("Top a twip above Line2 is input")
+        << Moves{{"клавиатура", {600, kLine2 - 1}}} << 3 << "two2";
+    QTest::newRow("Top on Line2 is not input") << Moves{{"клавиатура", {600, kLine2}}} << 2 << "two2";
+    QTest::newRow("Top on Line2 is output") << Moves{{"колонки", {600, kLine2}}} << 3 << "two2";
+    QTest::newRow("Top on Line4 is not output") << Moves{{"плоттер", {600, kLine4}}} << 2 << "two2";
+    QTest::newRow("Top on Line4 is storage") << Moves{{"хард", {600, kLine4}}} << 3 << "two2";
+    QTest::newRow("Top on Line5 is not storage") << Moves{{"блюрей", {600, kLine5}}} << 2 << "two2";
+    QTest::newRow("Top on Line5 is not transfer") << Moves{{"модем", {600, kLine5}}} << 2 << "two2";
+    QTest::newRow("Top a twip below Line5 is transfer")
+        << Moves{{"сетевуха", {600, kLine5 + 1}}} << 3 << "two2";
+    QTest::newRow("Top half a twip above Line5 is storage")
+        << Moves{{"хард", {600, kLine5 - 0.5}}} << 3 << "two2";
 
-    // The palette edge.
-    QTest::newRow("Left 12480 is not on the board")
-        << Moves{{"клавиатура", {12480, 600}}} << 2 << "two2";
-    QTest::newRow("Left 12470 is on the board")
-        << Moves{{"клавиатура", {12470, 600}}} << 3 << "two2";
-    QTest::newRow("Left 12479.5 is on the board")
-        << Moves{{"джойстик", {12479.5, 600}}} << 3 << "two2";
-    QTest::newRow("processor at Left 12480 scores in the palette")
-        << Moves{{"процессор", {12480, 600}}} << 2 << "two2";
-    QTest::newRow("processor at Left 12400 contributes 0")
-        << Moves{{"процессор", {12400, 600}}} << 1 << "two2";
-    QTest::newRow("RAM at Left 12379 is on the board")
-        << Moves{{"оперативка", {12379, 600}}} << 0 << "two2";
+    // The palette edge, Line1.
+    QTest::newRow("Left on Line1 is not on the board")
+        << Moves{{"клавиатура", {kBoardRight, 600}}} << 2 << "two2";
+    QTest::newRow("Left 10 twips before Line1 is on the board")
+        << Moves{{"клавиатура", {kBoardRight - 10, 600}}} << 3 << "two2";
+    QTest::newRow("Left half a twip before Line1 is on the board")
+        << Moves{{"джойстик", {kBoardRight - 0.5, 600}}} << 3 << "two2";
+    QTest::newRow("processor on Line1 scores in the palette")
+        << Moves{{"процессор", {kBoardRight, 600}}} << 2 << "two2";
+    QTest::newRow("processor 80 twips before Line1 contributes 0")
+        << Moves{{"процессор", {kBoardRight - 80, 600}}} << 1 << "two2";
+    QTest::newRow("RAM 101 twips before Line1 is on the board")
+        << Moves{{"оперативка", {kBoardRight - 101, 600}}} << 0 << "two2";
 
     // Only the top-left corner counts.
     QTest::newRow("storage reaching into the transfer band")

@@ -6,6 +6,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/test2/test2.h"
+#include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
@@ -102,9 +103,9 @@ void Test2ScreensTest::dropMovesOnlyOverBareSurface_data()
                                 << true;
     QTest::newRow("empty part of the palette")
         << "сетевуха" << int(Qt::LeftButton) << "" << QPoint(12600, 6000) << true;
-    QTest::newRow("on Line2") << "трекбол" << int(Qt::LeftButton) << "" << QPoint(6000, 3120)
+    QTest::newRow("on Line2") << "трекбол" << int(Qt::LeftButton) << "" << QPoint(6000, test2board::kLine2)
                               << true;
-    QTest::newRow("on Line1") << "хард" << int(Qt::LeftButton) << "" << QPoint(12480, 7500)
+    QTest::newRow("on Line1") << "хард" << int(Qt::LeftButton) << "" << QPoint(test2board::kBoardRight, 7500)
                               << true;
     QTest::newRow("near the bottom right corner")
         << "модем" << int(Qt::LeftButton) << "" << QPoint(16650, 12825) << true;
@@ -288,7 +289,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     QVERIFY(clickControl(screen, "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QCOMPARE(shared().Test2Score, 0);
-    QCOMPARE(shared().Test1Score, qint16(4));
+    QCOMPARE(shared().Test1Score, 4);
     QCOMPARE(shared().PupilName, QString("Петров Пётр"));
     QCOMPARE(positionsOn(board), homePositions());
     for (const BoardDevice &picture : boardDevices()) {
@@ -348,9 +349,10 @@ namespace {
 // each a point that is a whole pixel at zoom 0.75, 1 and 1.5.
 const QList<QPair<QString, QPoint>> kZoomDrops{
     {"клавиатура", {3600, 300}}, {"микрофон", {7800, 300}},   {"джойстик", {3600, 1980}},
-    {"трекбол", {9600, 3120}},   {"колонки", {5400, 3480}},   {"плоттер", {7500, 3480}},
-    {"хард", {3600, 6360}},      {"блюрей", {6300, 6720}},    {"модем", {3600, 9840}},
-    {"сетевуха", {6300, 10200}}, {"процессор", {12480, 7200}}, {"оперативка", {12480, 12240}},
+    {"трекбол", {9600, test2board::kLine2}}, {"колонки", {5400, 3480}}, {"плоттер", {7500, 3480}},
+    {"хард", {3600, test2board::kLine4}}, {"блюрей", {6300, 6720}}, {"модем", {3600, test2board::kLine5}},
+    {"сетевуха", {6300, 10200}}, {"процессор", {test2board::kBoardRight, 7200}},
+    {"оперативка", {test2board::kBoardRight, 12240}},
 };
 
 struct BoardOutcome {

@@ -3,10 +3,10 @@
 #include "toolkit/screen.h"
 
 // Registration: the pupil's surname and name and their class.
-class F0 : public toolkit::Screen {
+class RegistrationScreen : public toolkit::Screen {
     Q_OBJECT
 public:
-    F0();
+    RegistrationScreen();
     // The screen's name, known without building its layout.
     static constexpr const char *kName = "f0";
 

@@ -1,4 +1,4 @@
-#include "screens/shell/f0.h"
+#include "screens/shell/registrationscreen.h"
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
@@ -12,7 +12,7 @@
 
 using namespace toolkit;
 
-ScreenLayout F0::screenLayout()
+ScreenLayout RegistrationScreen::screenLayout()
 {
     return {
         {.name = kName, .caption = "Регистрация", .clientWidth = 3495, .clientHeight = 3795,
@@ -36,20 +36,20 @@ ScreenLayout F0::screenLayout()
     };
 }
 
-F0::F0()
+RegistrationScreen::RegistrationScreen()
     : Screen(screenLayout())
 {
-    connect(button(QStringLiteral("command1")), &FormButton::clicked, this, &F0::command1_Click);
+    connect(button(QStringLiteral("command1")), &FormButton::clicked, this, &RegistrationScreen::command1_Click);
 }
 
-void F0::command1_Click()
+void RegistrationScreen::command1_Click()
 {
     const QString name = textBox(QStringLiteral("Text1"))->text();
     const QString classNumber = combo(QStringLiteral("Combo1"))->currentText();
     const QString classLetter = combo(QStringLiteral("Combo2"))->currentText();
     const RegistrationError error = checkRegistration(name, classNumber, classLetter);
     if (error != RegistrationError::None) {
-        desktop().messageBox(registrationErrorPrompt(error), MbExclamation,
+        desktop().messageBox(registrationErrorPrompt(error), kWarningBox,
                              QString::fromUtf8(kRegistrationErrorTitle));
         return;
     }
