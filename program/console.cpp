@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -50,7 +49,7 @@ bool connectOutput()
     if (!handleUsable(STD_OUTPUT_HANDLE) && !handleUsable(STD_ERROR_HANDLE)) {
         // Started from a console window: write to it. (cmd does not wait for a
         // windowed program, so the text comes after its next prompt.)
-        outputConnected = AttachConsole(ATTACH_PARENT_PROCESS);
+        outputConnected = AttachConsole(ATTACH_PARENT_PROCESS) != FALSE;
         if (outputConnected) {
             const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
