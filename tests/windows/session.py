@@ -136,7 +136,9 @@ def shortcut(path):
             count = word(at, 2)
             size = count * 2 if unicode else count
             raw = data[at + 2:at + 2 + size]
-            strings[name] = raw.decode("utf-16-le") if unicode else raw.decode("latin-1")
+            # Wine counts the terminating null too.
+            text = raw.decode("utf-16-le") if unicode else raw.decode("latin-1")
+            strings[name] = text.rstrip("\0")
             at += 2 + size
     return target or strings.get("relative", ""), strings.get("arguments", "")
 
