@@ -24,7 +24,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -185,10 +184,13 @@ def main():
                 shown = [w for w in d.windows() if w.name.startswith(PAGE_TITLE)]
                 return shown[0] if shown else None
             window = d.wait_for(browser_window, "the report in the browser", timeout=120)
-            # Its text drawn, not a blank page.
-            time.sleep(2)
-            image = d.settled_screenshot(window)
-            check(image.count_not((255, 255, 255)) > 5000, "the browser shows a blank page")
+
+            def page_drawn():
+                # The tables and charts below the browser's bars, not a blank page.
+                image = d.settled_screenshot(window)
+                page = image.crop(0, 150, window.width, window.height - 150)
+                return image if page.count_not((255, 255, 255)) > 20000 else None
+            d.wait_for(page_drawn, "the page drawn in the browser")
             # The browser's process and what it was given: the page, as a path or a URL.
             with open(os.path.join(scratch, "browser.log"), encoding="utf-8") as f:
                 started = f.read().splitlines()
