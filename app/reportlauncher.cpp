@@ -97,14 +97,14 @@ QString reportOutcomeText(const ReportOutcome &outcome, bool russian)
                     "The journal's path is given when the program is installed, on the "
                     "installer's page \"Журнал результатов\".",
                     "Журнал результатов не задан, поэтому отчёт составлять не по чему.\n"
-                    "Путь к журналу указывают при установке программы, на странице "
+                    "Путь к\u00A0журналу указывают при установке программы, на странице "
                     "«Журнал результатов».");
 #else
         return text("No journal of results is set, so there is nothing to report.\n"
                     "The journal's path is the key \"journal\" of the settings file "
                     "/etc/xdg/computer-architecture.conf, or the option --journal.",
                     "Журнал результатов не задан, поэтому отчёт составлять не по чему.\n"
-                    "Путь к журналу задаёт ключ \"journal\" файла настроек "
+                    "Путь к\u00A0журналу задаёт ключ \"journal\" файла настроек "
                     "/etc/xdg/computer-architecture.conf или параметр --journal.");
 #endif
     case ReportOutcome::JournalMissing:
@@ -112,7 +112,7 @@ QString reportOutcomeText(const ReportOutcome &outcome, bool russian)
                     "Either no result has been recorded yet, or its folder cannot be reached "
                     "now (a shared network folder that is not connected).",
                     "Журнал результатов не найден: %1.\n"
-                    "Либо в него ещё не записан ни один результат, либо его папка сейчас "
+                    "Либо в\u00A0него ещё не записан ни один результат, либо его папка сейчас "
                     "недоступна (например, не подключена общая сетевая папка).")
             .arg(journal);
     case ReportOutcome::JournalUnreadable:
@@ -122,14 +122,14 @@ QString reportOutcomeText(const ReportOutcome &outcome, bool russian)
     case ReportOutcome::NotWritten:
         return text("The report could not be written to the documents folder or to the "
                     "temporary folder (%1).",
-                    "Отчёт не удалось записать ни в папку документов, ни во временную папку "
+                    "Отчёт не удалось записать ни в\u00A0папку документов, ни во временную папку "
                     "(%1).")
             .arg(outcome.reason);
     case ReportOutcome::NotOpened:
         return text("The report is written to %1, but no browser could be started to show "
                     "it: open that file in a browser.",
-                    "Отчёт записан в файл %1, но открыть его в браузере не удалось: откройте "
-                    "этот файл в браузере сами.")
+                    "Отчёт записан в\u00A0файл %1, но открыть его в\u00A0браузере не удалось: "
+                    "откройте этот файл в\u00A0браузере сами.")
             .arg(page);
     }
     return QString();

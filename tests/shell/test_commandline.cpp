@@ -172,7 +172,7 @@ void CommandLineTest::printsAndEnds_data()
         << QStringList{"--report"} << QStringList{ru.front(), "XDG_CONFIG_DIRS=/nonexistent"} << 1
         << QStringList{} << QStringList{}
         << "computer-architecture: Журнал результатов не задан, поэтому отчёт составлять не по "
-           "чему.\nПуть к журналу задаёт ключ \"journal\" файла настроек "
+           "чему.\nПуть к\u00A0журналу задаёт ключ \"journal\" файла настроек "
            "/etc/xdg/computer-architecture.conf или параметр --journal.\n";
     QTest::newRow("--report alone, no journal set, English")
         << QStringList{"--zoom", "150", "--report"}
