@@ -53,6 +53,7 @@ TEST_PACKAGES += valgrind                # make bench counts instructions with c
 TEST_PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
 TEST_PACKAGES += xdg-utils file   # the report from the menu opens in the desktop's browser through xdg-open, which asks file for the page's type
 TEST_PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
+TEST_PACKAGES += python3-uno   # the journal test opens, saves and reopens the journal in Calc through UNO
 TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
 
 # Making and testing the Windows build only (tools/windows/build-qt.sh installs

@@ -1,27 +1,11 @@
+// The journal's records: its columns, the guard of typed texts, the date and
+// time, reading a file's records and writing records in the file's dialect.
 #include "app/journal.h"
 
-#include <QHash>
+#include "app/journalfile.h"
+
 #include <QTimeZone>
 #include <QVector>
-
-#include <algorithm>
-#include <chrono>
-#include <thread>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <QDir>
-#include <string>
-// Without min and max macros, which would break std::min.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -53,15 +37,6 @@ bool needsGuard(QChar c)
     }
 }
 
-bool needsQuotes(const QString &field)
-{
-    for (const QChar c : field) {
-        if (cutsText(c) || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return true;
-    }
-    return false;
-}
-
 bool parseInt(const QString &text, int low, int high, int *value)
 {
     bool ok = false;
@@ -87,6 +62,27 @@ bool parseUtcOffset(const QString &text, int *seconds)
     return true;
 }
 
+// The day and time as the program writes them ("2026-12-13T16:07:31") or as a
+// spreadsheet shows them after saving the journal back: "2026-12-13 16:07:31",
+// "13.12.2026 16:07:31", "13.12.2026 16:07" (seconds dropped).
+bool readLocalTime(const QString &text, QDate *day, QTime *time)
+{
+    qsizetype gap = text.indexOf(QLatin1Char(' '));
+    if (gap == -1)
+        gap = text.indexOf(QLatin1Char('T'));
+    if (gap == -1)
+        return false;
+    const QString date = text.left(gap);
+    const QString clock = text.mid(gap + 1).trimmed();
+    *day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+    if (!day->isValid())
+        *day = QDate::fromString(date, QStringLiteral("d.M.yyyy"));
+    *time = QTime::fromString(clock, QStringLiteral("H:mm:ss"));
+    if (!time->isValid())
+        *time = QTime::fromString(clock, QStringLiteral("H:mm"));
+    return day->isValid() && time->isValid();
+}
+
 // When a record was made. Today's records have the local time and its offset
 // in two columns; the earlier ones had the offset inside the date
 // ("2026-09-01T08:30:00+03:00") and no offset column.
@@ -95,11 +91,9 @@ QDateTime readWhen(const QString &date, const QString &offset)
     if (offset.isEmpty())
         return QDateTime::fromString(date, Qt::ISODate);
     int seconds = 0;
-    if (date.size() != 19 || date.at(10) != QLatin1Char('T') || !parseUtcOffset(offset, &seconds))
-        return QDateTime();
-    const QDate day = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(date.mid(11), QStringLiteral("HH:mm:ss"));
-    if (!day.isValid() || !time.isValid())
+    QDate day;
+    QTime time;
+    if (!parseUtcOffset(offset, &seconds) || !readLocalTime(date.trimmed(), &day, &time))
         return QDateTime();
     return QDateTime(day, time, QTimeZone(seconds));
 }
@@ -154,12 +148,7 @@ QString unguardText(const QString &guarded)
 
 QString csvField(const QString &text, bool isText)
 {
-    QString field = isText ? guardText(text) : text;
-    if (needsQuotes(field)) {
-        field.replace(QLatin1String("\""), QLatin1String("\"\""));
-        field = QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
+    return quoteCsvField(isText ? guardText(text) : text);
 }
 
 QString journalDateTime(const QDateTime &when)
@@ -185,21 +174,35 @@ QString detailsText(const QList<ResultDetail> &details)
     return items.join(QLatin1Char(' '));
 }
 
+// Each item ends at "=1" or "=0" followed by a space or the end: a name may
+// hold spaces ("Жёсткий диск=1 Сетевая карта=0").
 bool parseDetails(const QString &text, QList<ResultDetail> *details)
 {
     details->clear();
-    if (text.isEmpty())
-        return true;
-    for (const QString &item : text.split(QLatin1Char(' '))) {
-        const qsizetype equals = item.lastIndexOf(QLatin1Char('='));
-        if (equals <= 0)
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype equals = start;
+        for (;; ++equals) {
+            equals = text.indexOf(QLatin1Char('='), equals);
+            if (equals == -1)
+                return false;
+            const bool bit = equals + 1 < n
+                && (text.at(equals + 1) == QLatin1Char('0') || text.at(equals + 1) == QLatin1Char('1'));
+            if (bit && (equals + 2 == n || text.at(equals + 2) == QLatin1Char(' ')))
+                break;
+        }
+        if (equals == start)
             return false;
-        const QStringView value = QStringView(item).mid(equals + 1);
-        if (value != QLatin1String("0") && value != QLatin1String("1"))
-            return false;
-        details->append({item.left(equals), value == QLatin1String("1")});
+        details->append({text.mid(start, equals - start), text.at(equals + 1) == QLatin1Char('1')});
+        start = equals + 3;
     }
     return true;
+}
+
+QString approximationNote()
+{
+    return QStringLiteral(" (буквы заменены близкими)");
 }
 
 QByteArray journalLine(const ResultRecord &r)
@@ -219,343 +222,270 @@ QByteArray journalLine(const ResultRecord &r)
     return fields.join(kSeparator).toUtf8() + "\r\n";
 }
 
-QList<CsvRow> splitCsv(const QString &text)
+
+namespace {
+
+// Whether a row is a journal's header: it names the program's date and name
+// columns.
+bool isHeader(const QStringList &fields)
 {
-    QList<CsvRow> rows;
-    CsvRow row;
-    QString field;
-    bool quoted = false;   // inside a quoted field
-    bool rowStarted = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        rowStarted = true;
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == kSeparator) {
-            row.fields << field;
-            field.clear();
-        } else if (c == QLatin1Char('\n')
-                   || (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))) {
-            if (c == QLatin1Char('\r'))
-                ++i;
-            row.fields << field;
-            rows << row;
-            row = CsvRow();
-            field.clear();
-            rowStarted = false;
-        } else {
-            field += c;
-        }
-    }
-    if (rowStarted) {
-        row.fields << field;
-        // A quoted field still open at the end: the line was cut short.
-        row.complete = !quoted;
-        rows << row;
-    }
-    return rows;
+    const QStringList known = journalColumns();
+    return fields.contains(known.at(When)) && fields.contains(known.at(Pupil));
 }
+
+// A row without the empty fields a spreadsheet adds up to the widest row.
+QStringList withoutTrailingBlanks(QStringList fields, qsizetype keep = 1)
+{
+    while (fields.size() > keep && fields.back().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
+// Where each of the program's columns stands in the file's rows.
+struct Layout {
+    QVector<int> position;
+    qsizetype width = Offset;
+    QChar separator = QLatin1Char(';');
+
+    // Without a header: the program's columns, the offset last or absent.
+    Layout() : position(ColumnCount)
+    {
+        for (int c = 0; c < ColumnCount; ++c)
+            position[c] = c;
+        position[Offset] = -1;
+    }
+    explicit Layout(const QStringList &header, QChar headerSeparator) : position(ColumnCount)
+    {
+        const QStringList known = journalColumns();
+        const QStringList fields = withoutTrailingBlanks(header);
+        for (int c = 0; c < ColumnCount; ++c)
+            position[c] = int(fields.indexOf(known.at(c)));
+        width = fields.size();
+        separator = headerSeparator;
+    }
+};
+
+// Reads the fields of one row as a record; returns why it is not one, empty
+// when it is.
+QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
+{
+    if (!row.complete)
+        return QStringLiteral("строка оборвана: кавычки не закрыты");
+    const QStringList known = journalColumns();
+    for (int c = 0; c < Offset; ++c) {
+        if (layout.position[c] == -1)
+            return QStringLiteral("в заголовке нет столбца «%1»").arg(known.at(c));
+    }
+    // A journal begun in the earlier format has no offset column in its
+    // header, yet today's records appended to it have one, at the end; a
+    // record of the earlier format lacks the one today's header ends with.
+    QStringList fields = row.fields;
+    if (fields.size() > layout.width + (layout.position[Offset] == -1 ? 1 : 0))
+        fields = withoutTrailingBlanks(fields, layout.width);
+    const qsizetype size = fields.size();
+    const qsizetype width = layout.width;
+    QString offset;
+    if (size == width)
+        offset = fields.value(layout.position[Offset]);
+    else if (size == width + 1 && layout.position[Offset] == -1)
+        offset = fields.back();
+    else if (size != width - 1 || layout.position[Offset] != width - 1)
+        return QStringLiteral("полей %1, а в заголовке %2").arg(size).arg(width);
+
+    const auto field = [&](int column) { return fields.value(layout.position[column]); };
+    r->when = readWhen(field(When), offset);
+    if (!r->when.isValid())
+        return QStringLiteral("дата и время не читаются");
+    if (!parseInt(field(Test).trimmed(), 1, 2, &r->test))
+        return QStringLiteral("тест не 1 и не 2");
+    const bool first = r->test == 1;
+    if (!parseInt(field(Score).trimmed(), first ? 0 : -2, first ? 7 : 12, &r->score))
+        return QStringLiteral("баллы вне пределов теста");
+    if (!parseInt(field(Mark).trimmed(), 2, 5, &r->mark))
+        return QStringLiteral("отметка не от 2 до 5");
+    QString details = field(Details);
+    r->approximated = details.endsWith(approximationNote());
+    if (r->approximated)
+        details.chop(approximationNote().size());
+    if (!parseDetails(details, &r->details) || r->details.size() != (first ? 7 : 12))
+        return QStringLiteral("подробности не читаются");
+    if (field(Pupil).isEmpty())
+        return QStringLiteral("нет фамилии и имени");
+
+    // The earlier format guarded only the start of a text, with one apostrophe.
+    const auto text = [&](int column) {
+        const QString written = field(column);
+        if (!offset.isEmpty())
+            return unguardText(written);
+        return written.startsWith(QLatin1Char('\'')) ? written.mid(1) : written;
+    };
+    r->computer = text(Computer);
+    r->pupil = text(Pupil);
+    r->classNumber = text(ClassNumber);
+    r->classLetter = text(ClassLetter);
+    return QString();
+}
+
+// How an unread line begins, as a teacher may look for it in the file.
+QString lineStart(const QString &text, qsizetype from, qsizetype to)
+{
+    const int shown = 60;
+    QString start = text.mid(from, qMin<qsizetype>(to - from, shown + 1));
+    while (start.endsWith(QLatin1Char('\n')) || start.endsWith(QLatin1Char('\r')))
+        start.chop(1);
+    for (QChar &c : start) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QChar(0x00B7); // ·
+    }
+    if (start.size() > shown)
+        start = start.left(shown) + QChar(0x2026); // …
+    return start;
+}
+
+} // namespace
 
 JournalContents parseJournal(const QByteArray &data)
 {
     JournalContents contents;
-    QByteArray bytes = data;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const QStringList known = journalColumns();
-    // Where each column of the program's own stands in the file's rows. Without
-    // a header the columns are the program's, the offset column last or absent.
-    QVector<int> position(ColumnCount);
-    for (int c = 0; c < ColumnCount; ++c)
-        position[c] = c;
-    position[Offset] = -1;
-    qsizetype width = Offset;
-
-    // Size given: a stray NUL byte must not end the text (Qt 5 stops there).
-    for (CsvRow row : splitCsv(QString::fromUtf8(bytes.constData(), int(bytes.size())))) {
-        if (row.fields.front().startsWith(QChar(0xFEFF))) // another journal's start
-            row.fields.front().remove(0, 1);
-        if (row.complete && row.fields.size() == 1 && row.fields.front().isEmpty())
-            continue; // a blank line
-        if (row.complete && row.fields.contains(known.at(When))
-            && row.fields.contains(known.at(Pupil))) {
-            for (int c = 0; c < ColumnCount; ++c)
-                position[c] = int(row.fields.indexOf(known.at(c)));
-            width = row.fields.size();
-            continue;
+    const QString text = decodeCsvText(data);
+    Layout layout;
+    qsizetype position = 0;
+    int line = 1;
+    while (position < text.size()) {
+        // The file's own separator first; the others when it makes no record
+        // of the line (a journal saved by a spreadsheet and appended to before
+        // the program wrote in the file's own separator).
+        QList<QChar> separators{layout.separator};
+        for (const QChar separator : csvSeparators())
+            if (separator != layout.separator)
+                separators << separator;
+        qsizetype next = position;
+        QString reason;
+        bool done = false;
+        for (const QChar separator : separators) {
+            qsizetype end = position;
+            CsvRow row = readCsvRow(text, &end, separator);
+            if (row.fields.front().startsWith(QChar(0xFEFF))) // a journal's start
+                row.fields.front().remove(0, 1);
+            if (separator == layout.separator)
+                next = end;
+            if (row.complete && withoutTrailingBlanks(row.fields) == QStringList(QString())) {
+                done = true; // a blank line
+            } else if (row.complete && isHeader(row.fields)) {
+                layout = Layout(row.fields, separator);
+                done = true;
+            } else {
+                ResultRecord record;
+                const QString why = readRecord(row, layout, &record);
+                if (why.isEmpty()) {
+                    contents.records << record;
+                    done = true;
+                } else if (separator == layout.separator) {
+                    reason = why;
+                }
+            }
+            if (done) {
+                next = end;
+                break;
+            }
         }
-        // A journal begun in the earlier format has no offset column in its
-        // header, yet today's records appended to it have one, at the end; a
-        // record of the earlier format lacks the one today's header ends with.
-        const qsizetype size = row.fields.size();
-        QString offset;
-        bool whole = row.complete;
-        if (size == width)
-            offset = row.fields.value(position[Offset]);
-        else if (size == width + 1 && position[Offset] == -1)
-            offset = row.fields.back();
-        else if (size != width - 1 || position[Offset] != width - 1)
-            whole = false;
-        for (int c = 0; c < Offset; ++c)
-            whole = whole && position[c] != -1;
-
-        ResultRecord r;
-        const auto field = [&](int column) { return row.fields.value(position[column]); };
-        r.when = readWhen(field(When), offset);
-        const bool ok = whole && r.when.isValid()
-            && parseInt(field(Test), 1, 2, &r.test)
-            && parseInt(field(Score), r.test == 1 ? 0 : -2, r.test == 1 ? 7 : 12, &r.score)
-            && parseInt(field(Mark), 2, 5, &r.mark)
-            && parseDetails(field(Details), &r.details)
-            && r.details.size() == (r.test == 1 ? 7 : 12)
-            && !field(Pupil).isEmpty();
-        if (!ok) {
+        if (!done) {
             ++contents.malformed;
-            continue;
+            contents.unread << UnreadLine{line, reason, lineStart(text, position, next)};
         }
-        // The earlier format guarded only the start of a text, with one apostrophe.
-        const auto text = [&](int column) {
-            const QString written = field(column);
-            if (!offset.isEmpty())
-                return unguardText(written);
-            return written.startsWith(QLatin1Char('\'')) ? written.mid(1) : written;
-        };
-        r.computer = text(Computer);
-        r.pupil = text(Pupil);
-        r.classNumber = text(ClassNumber);
-        r.classLetter = text(ClassLetter);
-        contents.records << r;
+        line += int(text.mid(position, next - position).count(QLatin1Char('\n')));
+        position = next;
     }
     return contents;
 }
 
-namespace {
-
-// Why the journal could not be written, in the words the teacher is shown.
-enum class Reason { NoFolder, NoRight, IsFolder, DiskFull, Busy, Other };
-
-QString told(Reason reason, long code = 0)
+bool journalDialect(const QByteArray &head, CsvDialect *dialect, QStringList *columns)
 {
-    switch (reason) {
-    case Reason::NoFolder:
-        return QStringLiteral("папка не найдена");
-    case Reason::NoRight:
-        return QStringLiteral("нет права на запись");
-    case Reason::IsFolder:
-        return QStringLiteral("это папка, а не файл");
-    case Reason::DiskFull:
-        return QStringLiteral("диск заполнен");
-    case Reason::Busy:
-        return QStringLiteral("файл занят другим компьютером");
-    case Reason::Other:
-        break;
-    }
-    return QStringLiteral("ошибка записи (код %1)").arg(code);
-}
-
-// One try at the journal's lock: taken, held by another computer (try again),
-// or failed for good.
-enum class Attempt { Taken, Busy, Failed };
-
-// Tries for the exclusive lock of the whole file until it is taken, pausing a
-// little longer each time, a few seconds at most, so that a computer that died
-// holding it does not stop the others for good.
-template <typename TryLock>
-bool lockWhole(TryLock tryLock)
-{
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(10);
-    auto pause = microseconds(200);
-    for (;;) {
-        const Attempt attempt = tryLock();
-        if (attempt == Attempt::Taken)
+    CsvDialect found;
+    QByteArray bytes = head;
+    found.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
+    if (found.byteOrderMark)
+        bytes.remove(0, 3);
+    const qsizetype end = bytes.indexOf('\n');
+    QByteArray line = end == -1 ? bytes : bytes.left(end + 1);
+    found.lineEnd = line.endsWith("\r\n") || end == -1 ? QByteArray("\r\n") : QByteArray("\n");
+    found.encoding = isUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+    const QString text = decodeCsvText(line);
+    for (const QChar separator : csvSeparators()) {
+        qsizetype position = 0;
+        const CsvRow row = readCsvRow(text, &position, separator);
+        if (row.complete && isHeader(row.fields)) {
+            found.separator = separator;
+            *dialect = found;
+            if (columns)
+                *columns = row.fields;
             return true;
-        if (attempt == Attempt::Failed || steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, microseconds(20000));
+        }
     }
+    return false;
 }
 
-} // namespace
-
-#ifdef Q_OS_UNIX
-
-namespace {
-
-QString reasonOf(int error)
+QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
+                          const QStringList &columns)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return told(Reason::NoFolder);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return told(Reason::NoRight);
-    case EISDIR:
-        return told(Reason::IsFolder);
-    case ENOSPC:
-    case EDQUOT:
-        return told(Reason::DiskFull);
-    case EAGAIN:
-        return told(Reason::Busy);
-    default:
-        return told(Reason::Other, error);
+    // The file's columns, then any of the program's it lacks, in the program's order.
+    const QStringList known = journalColumns();
+    QList<int> order;
+    for (const QString &column : withoutTrailingBlanks(columns))
+        order << int(known.indexOf(column));
+    for (int c = 0; c < ColumnCount; ++c)
+        if (!order.contains(c))
+            order << c;
+
+    QByteArray written;
+    for (const CsvRow &row : splitCsv(QString::fromUtf8(lines))) {
+        QStringList fields;
+        bool approximated = false;
+        for (const int c : order) {
+            QString field = c == -1 ? QString() : row.fields.value(c);
+            bool changed = false;
+            field = decodeCsvText(encodeCsvText(field, dialect.encoding, &changed));
+            approximated = approximated || changed;
+            fields << field;
+        }
+        if (approximated)
+            fields[int(order.indexOf(Details))] += approximationNote();
+        written += encodeCsvText(joinCsvRow(fields, dialect.separator), dialect.encoding)
+            + dialect.lineEnd;
     }
+    return written;
 }
-
-Attempt tryLock(int fd)
-{
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (fcntl(fd, F_SETLK, &lock) == 0)
-        return Attempt::Taken;
-    return errno == EACCES || errno == EAGAIN || errno == EINTR ? Attempt::Busy : Attempt::Failed;
-}
-
-} // namespace
 
 QString appendToJournal(const QString &path, const QByteArray &lines)
 {
-    const QByteArray name = path.toLocal8Bit();
-    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd == -1)
-        return reasonOf(errno);
-    int error = 0;
-    if (!lockWhole([fd] { return tryLock(fd); })) {
-        error = errno == EINTR || errno == EACCES ? EAGAIN : errno;
-    } else {
-        struct stat info {};
-        if (fstat(fd, &info) != 0) {
-            error = errno;
-        } else if (!S_ISREG(info.st_mode) && !S_ISCHR(info.st_mode)) {
-            error = EISDIR;
-        } else {
-            const QByteArray bytes = info.st_size == 0 ? journalHeader() + lines : lines;
-            qsizetype done = 0;
-            while (done < bytes.size()) {
-                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    error = n < 0 ? errno : ENOSPC;
-                    break;
-                }
-                done += n;
-            }
-            if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-                error = errno;
-            if (error != 0 && done > 0 && S_ISREG(info.st_mode)) {
-                // Take back what was written, so no line is left torn.
-                [[maybe_unused]] const int cut = ::ftruncate(fd, info.st_size);
-            }
+    return appendLocked(path, [&lines](const JournalFileStart &start, QByteArray *bytes) {
+        if (start.size == 0) {
+            *bytes = journalHeader() + lines;
+            return QString();
         }
-    }
-    ::close(fd); // also releases the lock
-    return error == 0 ? QString() : reasonOf(error);
-}
-
-#else
-
-namespace {
-
-QString reasonOf(DWORD error, const std::wstring &path)
-{
-    switch (error) {
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_INVALID_DRIVE:
-        return told(Reason::NoFolder);
-    case ERROR_ACCESS_DENIED: {
-        // Windows says the same for a folder as for a file one may not write.
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return told(Reason::IsFolder);
-        return told(Reason::NoRight);
-    }
-    case ERROR_WRITE_PROTECT:
-        return told(Reason::NoRight);
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return told(Reason::DiskFull);
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_SHARING_VIOLATION:
-        return told(Reason::Busy);
-    default:
-        return told(Reason::Other, long(error));
-    }
-}
-
-// The lock covers every byte the file could ever have. A shared folder's
-// server keeps these locks for all the computers of the room.
-Attempt tryLock(HANDLE file)
-{
-    OVERLAPPED whole {};
-    if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                   &whole))
-        return Attempt::Taken;
-    return GetLastError() == ERROR_LOCK_VIOLATION ? Attempt::Busy : Attempt::Failed;
-}
-
-} // namespace
-
-QString appendToJournal(const QString &path, const QByteArray &lines)
-{
-    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
-    const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return reasonOf(GetLastError(), name);
-    DWORD error = 0;
-    LARGE_INTEGER size {};
-    if (!lockWhole([file] { return tryLock(file); })) {
-        error = GetLastError();
-    } else if (!GetFileSizeEx(file, &size)) {
-        error = GetLastError();
-    } else {
-        // The lock is held: the end of the file stays where it is until written.
-        const QByteArray bytes = size.QuadPart == 0 ? journalHeader() + lines : lines;
-        LARGE_INTEGER end {};
-        if (!SetFilePointerEx(file, end, nullptr, FILE_END))
-            error = GetLastError();
-        qsizetype done = 0;
-        while (error == 0 && done < bytes.size()) {
-            DWORD written = 0;
-            const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
-            if (!WriteFile(file, bytes.constData() + done, chunk, &written, nullptr))
-                error = GetLastError();
-            else if (written == 0)
-                error = ERROR_DISK_FULL;
-            done += written;
+        CsvDialect dialect;
+        QStringList columns;
+        if (!journalDialect(start.head, &dialect, &columns)) {
+            // A file with nothing in it but blank lines or the mark is taken
+            // for an empty one.
+            if (!decodeCsvText(start.head).remove(QChar(0xFEFF)).trimmed().isEmpty()
+                || start.size > start.head.size())
+                return QStringLiteral("первая строка файла — не заголовок журнала результатов, "
+                                      "в этот файл программа ничего не пишет");
+            const bool marked = start.head.startsWith("\xEF\xBB\xBF");
+            const QByteArray header = journalHeader();
+            *bytes = (marked ? header.mid(3) : header) + lines;
+            if (!start.endsLine && start.size > (marked ? 3 : 0))
+                bytes->prepend("\r\n");
+            return QString();
         }
-        if (error == 0 && !FlushFileBuffers(file))
-            error = GetLastError();
-        if (error != 0 && done > 0) {
-            // Take back what was written, so no line is left torn.
-            if (SetFilePointerEx(file, size, nullptr, FILE_BEGIN))
-                SetEndOfFile(file);
-        }
-        OVERLAPPED whole {};
-        UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
-    }
-    CloseHandle(file);
-    return error == 0 ? QString() : reasonOf(error, name);
+        // The file's own dialect, with the header's columns.
+        const CsvDialect own;
+        *bytes = dialect == own && withoutTrailingBlanks(columns) == journalColumns()
+            ? lines
+            : journalLinesIn(lines, dialect, columns);
+        if (!start.endsLine && !bytes->isEmpty())
+            bytes->prepend(dialect.lineEnd);
+        return QString();
+    });
 }
-
-#endif

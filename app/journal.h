@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/csvdialect.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -13,7 +15,9 @@
 // that holds a comma, a semicolon or a tab is quoted too, so a spreadsheet that
 // splits at any of them keeps every field whole, and the date and time is
 // written as a spreadsheet reads a date: local time, its UTC offset in a column
-// of its own at the end.
+// of its own at the end. A journal that a spreadsheet saved back keeps its
+// own separator, encoding and line ends: what is appended to it is written in
+// them (csvdialect.h), and reading takes each line as it comes.
 
 // One item of a result: a Test 1 question or a Test 2 device, right or not.
 struct ResultDetail {
@@ -32,6 +36,9 @@ struct ResultRecord {
     int score = 0;
     int mark = 0;
     QList<ResultDetail> details;
+    // A name (or other typed text) was written with the nearest letters, the
+    // journal's code page not having some of its own.
+    bool approximated = false;
 };
 
 // The header row's fields, in order.
@@ -40,6 +47,9 @@ QStringList journalColumns();
 QByteArray journalHeader();
 // One record as a CSV line ending in CR LF.
 QByteArray journalLine(const ResultRecord &record);
+// The note the details of a record end with when its texts were written with
+// the nearest letters: " (буквы заменены близкими)".
+QString approximationNote();
 
 // A typed text made safe for a spreadsheet: each piece a spreadsheet may cut
 // out of it (the whole text, and what follows each comma, semicolon or tab)
@@ -62,30 +72,51 @@ QString journalUtcOffset(const QDateTime &when);
 QString detailsText(const QList<ResultDetail> &details);
 bool parseDetails(const QString &text, QList<ResultDetail> *details);
 
-// What a journal file holds: the records that read whole and how many lines
+// A line of the file that is not a record: where it starts (counting from 1),
+// why it was not read, and how it begins.
+struct UnreadLine {
+    int line = 0;
+    QString reason;
+    QString start;
+};
+
+// What a journal file holds: the records that read whole and the lines that
 // did not (a hand-edited line, a line cut short by a power failure).
 struct JournalContents {
     QList<ResultRecord> records;
-    int malformed = 0;
+    int malformed = 0; // the number of unread lines
+    QList<UnreadLine> unread;
 };
 
-// Splits CSV text into rows of fields. A row whose quoted field is not closed
-// before the end of the text is returned with complete = false.
-struct CsvRow {
-    QStringList fields;
-    bool complete = true;
-};
-QList<CsvRow> splitCsv(const QString &text);
+// How the journal whose first bytes are head is written: its separator found
+// in its header line, its encoding, byte-order mark and line ends. False when
+// head does not begin with a journal's header. columns, when given, gets the
+// header's fields.
+bool journalDialect(const QByteArray &head, CsvDialect *dialect, QStringList *columns = nullptr);
 
-// Reads journal text (with or without the byte-order mark). Columns are found
-// by their header names, so an unknown extra column is ignored; without a
-// header row the columns are taken in the order this program writes them.
-// Records of the earlier format (the offset inside the date, no column of its
-// own) read too, also in one file with records of today's.
+// Lines the program wrote (journalLine) rewritten in another dialect: the same
+// fields, in the order of the file's header columns when it has them, with the
+// separator, encoding and line ends given. With Windows-1251 a text the code
+// page cannot hold is written with the nearest letters and the record's
+// details end with approximationNote().
+QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
+                          const QStringList &columns = QStringList());
+
+// Reads journal bytes: UTF-8 with or without the byte-order mark, or
+// Windows-1251 (line by line), fields split at ';', ',' or tab as the header
+// says, each line in the separator that makes it a record when another makes
+// none. Columns are found by their header names, so an unknown extra column is
+// ignored; without a header row the columns are taken in the order this
+// program writes them. Records of the earlier format (the offset inside the
+// date, no column of its own) read too, also in one file with records of
+// today's. The date and time may also be written as a spreadsheet shows it:
+// "2026-12-13 16:07:31", "13.12.2026 16:07:31", "13.12.2026 16:07".
 JournalContents parseJournal(const QByteArray &data);
 
-// Appends bytes to the journal at path in one write under an exclusive lock,
-// putting the header first when the file is new or empty. A write that fails
-// half way is cut back, so the file never holds a torn line. Returns an empty
-// text on success, otherwise what went wrong.
+// Appends the lines (as journalLine writes them) to the journal at path in one
+// write under an exclusive lock, in the file's own dialect, putting the header
+// first when the file is new or empty. A file that does not begin with a
+// journal's header gets nothing. A write that fails half way is cut back, so
+// the file never holds a torn line. Returns an empty text on success,
+// otherwise what went wrong, in the words the teacher is shown.
 QString appendToJournal(const QString &path, const QByteArray &lines);

@@ -11,10 +11,14 @@
 
 namespace {
 
-// How the report names the items the journal records.
+// How the report names the items the journal records: today's records have
+// the names the screens show, earlier ones the controls' own. A device has the
+// same label either way, so its results count together.
 QString itemLabel(const QString &item)
 {
     static const QHash<QString, QString> labels{
+        {QStringLiteral("Процессор"), QStringLiteral("Процессор (в палитре)")},
+        {QStringLiteral("Оперативная память"), QStringLiteral("Оперативная память (в палитре)")},
         {QStringLiteral("клавиатура"), QStringLiteral("Клавиатура")},
         {QStringLiteral("микрофон"), QStringLiteral("Микрофон")},
         {QStringLiteral("трекбол"), QStringLiteral("Трекбол")},
@@ -22,13 +26,13 @@ QString itemLabel(const QString &item)
         {QStringLiteral("колонки"), QStringLiteral("Колонки")},
         {QStringLiteral("плоттер"), QStringLiteral("Плоттер")},
         {QStringLiteral("хард"), QStringLiteral("Жёсткий диск")},
-        {QStringLiteral("блюрей"), QStringLiteral("Blu-ray")},
+        {QStringLiteral("блюрей"), QStringLiteral("Blu-ray диск")},
         {QStringLiteral("модем"), QStringLiteral("Модем")},
         {QStringLiteral("сетевуха"), QStringLiteral("Сетевая карта")},
         {QStringLiteral("процессор"), QStringLiteral("Процессор (в палитре)")},
         {QStringLiteral("оперативка"), QStringLiteral("Оперативная память (в палитре)")},
     };
-    if (item.startsWith(QStringLiteral("В")))
+    if (item.size() > 1 && item.startsWith(QStringLiteral("В")) && item.at(1).isDigit())
         return QStringLiteral("Вопрос ") + item.mid(1);
     return labels.value(item, item);
 }
@@ -107,6 +111,7 @@ table { border-collapse: collapse; margin: 6px 0 10px; }
 th, td { border: 1px solid #888; padding: 3px 8px; text-align: center; }
 th { background: #eee; }
 td.name { text-align: left; }
+code { white-space: pre-wrap; word-break: break-all; }
 tr.average td { font-weight: bold; background: #f6f6f6; }
 svg { display: block; margin: 4px 0 8px; }
 svg text { font-size: 12px; font-family: inherit; fill: #111; }
@@ -118,6 +123,38 @@ svg text { font-size: 12px; font-family: inherit; fill: #111; }
 }
 )";
 
+// What the report could not take from the journal: the lines not read, each
+// with its number, the reason and how it begins, and the names written with
+// the nearest letters.
+QString unreadSection(const JournalReport &report)
+{
+    QString html;
+    if (!report.unread.isEmpty()) {
+        html += QStringLiteral(
+            "<section class=\"unread\" id=\"unread\">\n<h2>Непрочитанные строки журнала</h2>\n"
+            "<p>Этих строк нет в таблицах выше: программа не смогла прочитать их как результаты. "
+            "Их можно найти в журнале по номеру строки.</p>\n<table>\n<tr><th>Строка</th>"
+            "<th>Почему не прочитана</th><th>Начало строки</th></tr>\n");
+        for (const UnreadLine &line : report.unread)
+            html += QStringLiteral("<tr><td>%1</td><td class=\"name\">%2</td><td class=\"name\">"
+                                   "<code>%3</code></td></tr>\n")
+                        .arg(line.line)
+                        .arg(esc(line.reason), esc(line.start));
+        html += QStringLiteral("</table>\n</section>\n");
+    }
+    if (!report.approximated.isEmpty()) {
+        html += QStringLiteral(
+            "<section class=\"approximated\" id=\"approximated\">\n"
+            "<h2>Имена, записанные близкими буквами</h2>\n<p>Журнал сохранён в кодировке "
+            "Windows-1251, в которой нет некоторых букв этих имён: они записаны ближайшими "
+            "буквами.</p>\n<ul>\n");
+        for (const ApproximatedName &name : report.approximated)
+            html += QStringLiteral("<li>Класс %1: %2</li>\n").arg(esc(name.className), esc(name.pupil));
+        html += QStringLiteral("</ul>\n</section>\n");
+    }
+    return html;
+}
+
 } // namespace
 
 JournalReport summariseJournal(const JournalContents &contents)
@@ -125,6 +162,7 @@ JournalReport summariseJournal(const JournalContents &contents)
     JournalReport report;
     report.records = int(contents.records.size());
     report.malformed = contents.malformed;
+    report.unread = contents.unread;
 
     // The records in the order they happened; equal times keep the file's order.
     QList<ResultRecord> records = contents.records;
@@ -133,6 +171,15 @@ JournalReport summariseJournal(const JournalContents &contents)
 
     QMap<QString, QMap<QString, PupilSummary>> classes;
     for (const ResultRecord &r : records) {
+        if (r.approximated) {
+            const ApproximatedName name{r.classNumber + r.classLetter, r.pupil};
+            const bool listed = std::any_of(report.approximated.cbegin(), report.approximated.cend(),
+                                            [&](const ApproximatedName &a) {
+                                                return a.className == name.className && a.pupil == name.pupil;
+                                            });
+            if (!listed)
+                report.approximated << name;
+        }
         PupilSummary &pupil = classes[r.classNumber + r.classLetter][r.pupil];
         pupil.name = r.pupil;
         TestMarks &marks = pupil.tests[r.test - 1];
@@ -162,10 +209,11 @@ JournalReport summariseJournal(const JournalContents &contents)
                 sum += marks.latest;
                 ++count;
                 for (const ResultDetail &detail : marks.latestDetails) {
+                    const QString label = itemLabel(detail.item);
                     auto found = std::find_if(shares.begin(), shares.end(),
-                                              [&](const ItemShare &s) { return s.item == detail.item; });
+                                              [&](const ItemShare &s) { return s.label == label; });
                     if (found == shares.end()) {
-                        shares.append({detail.item, itemLabel(detail.item), 0, 0});
+                        shares.append({detail.item, label, 0, 0});
                         found = shares.end() - 1;
                     }
                     ++found->pupils;
@@ -195,8 +243,10 @@ QString reportHtml(const JournalReport &report, const QString &journalName, cons
     html += QStringLiteral("<p class=\"meta\">Отчёт составлен: %1</p>\n")
                 .arg(made.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     html += QStringLiteral("<p class=\"meta\">Записей: %1. Пропущено испорченных строк: "
-                           "<span id=\"malformed\">%2</span>.</p>\n")
-                .arg(report.records).arg(report.malformed);
+                           "<span id=\"malformed\">%2</span>%3.</p>\n")
+                .arg(report.records)
+                .arg(report.malformed)
+                .arg(report.malformed ? QStringLiteral(" (они перечислены в конце отчёта)") : QString());
     if (report.classes.isEmpty())
         html += QStringLiteral("<p>В журнале нет результатов.</p>\n");
 
@@ -232,6 +282,7 @@ QString reportHtml(const JournalReport &report, const QString &journalName, cons
         }
         html += QStringLiteral("</section>\n");
     }
+    html += unreadSection(report);
     html += QStringLiteral("</body>\n</html>\n");
     return html;
 }

@@ -38,16 +38,26 @@ struct ClassSummary {
     QList<ItemShare> shares[2]; // per test, the lowest share first
 };
 
+// A pupil whose name the journal holds with the nearest letters.
+struct ApproximatedName {
+    QString className;
+    QString pupil; // as written
+};
+
 struct JournalReport {
     QList<ClassSummary> classes;
     int records = 0;
     int malformed = 0;
+    QList<UnreadLine> unread; // every line not read, listed below the tables
+    QList<ApproximatedName> approximated;
 };
 
 JournalReport summariseJournal(const JournalContents &contents);
 
 // The whole page: one HTML file with its styles and SVG charts inline, no
 // scripts and no outside references. Every text from the journal is escaped.
+// Below the classes it lists each line of the journal not read, and the names
+// written with the nearest letters.
 QString reportHtml(const JournalReport &report, const QString &journalName,
                    const QDateTime &made);
 

@@ -56,3 +56,11 @@ const BoardDevice *deviceWithTag(int tag)
             return &device;
     return nullptr;
 }
+
+QString deviceShownName(const QString &name)
+{
+    for (const BoardDevice &device : boardDevices())
+        if (name == QString::fromUtf8(device.name))
+            return QString::fromUtf8(device.picture.accessibleName);
+    return name;
+}

@@ -2,6 +2,8 @@
 
 #include "toolkit/layout.h"
 
+#include <QString>
+
 #include <vector>
 
 // The band of the board a device belongs in. The processor and the RAM belong
@@ -26,3 +28,7 @@ const std::vector<BoardDevice> &boardDevices();
 
 // The device of the board with that Tag, or nullptr.
 const BoardDevice *deviceWithTag(int tag);
+
+// The name the board shows for the device of that control name ("хард" ->
+// "Жёсткий диск"); the name itself when no device has it.
+QString deviceShownName(const QString &name);

@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "app/sharedstate.h"
+#include "screens/test2/test2devices.h"
 #include "screens/test2/test2scoring.h"
 
 using namespace toolkit;
@@ -52,14 +53,15 @@ int Test2Result::score() const
     return shared().Test2Score;
 }
 
-// The board as the pupil left it when pressing "Результат".
+// The board as the pupil left it when pressing "Результат", each device
+// named as the board shows it to the pupil ("Жёсткий диск").
 QList<ResultDetail> Test2Result::details() const
 {
     QList<ResultDetail> results;
     const QList<PicturePosition> positions = m_board.positions();
     if (!positions.isEmpty()) {
         for (const DevicePlacement &device : test2Placements(positions))
-            results.append({device.name, device.right});
+            results.append({deviceShownName(device.name), device.right});
     }
     return results;
 }

@@ -89,6 +89,7 @@ private slots:
     void hugeName();
     void headerOnlyOnCreation();
     void thirtyComputersAtOnce();
+    void savedByExcel();
     void unusableJournal_data();
     void unusableJournal();
     void lostAtExitIsReported();
@@ -343,6 +344,46 @@ void JournalTest::thirtyComputersAtOnce()
     QCOMPARE(next, QVector<int>(kComputers, kRecords));
 }
 
+// The journal as Excel on a Russian Windows saves it: Windows-1251, ';',
+// CRLF, no byte-order mark, the date as the cell shows it. The pupils go on
+// appending to it: their lines are in the file's own code page, separator and
+// line ends, and every record reads whole.
+void JournalTest::savedByExcel()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(JOURNAL_FIXTURES "/excel-1251.csv"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray saved = readAll(path);
+    const QStringList names{QStringLiteral("Ёлкина Юлия"), QStringLiteral("x,=1+1;y \"z\"")};
+    for (const QString &name : names)
+        QCOMPARE(appendToJournal(path, journalLine(sampleRecord(name))), QString());
+
+    const QByteArray data = readAll(path);
+    QVERIFY(data.startsWith(saved));
+
+    const JournalContents read = parseJournal(data);
+    QCOMPARE(read.malformed, 0);
+    QStringList pupils;
+    for (const ResultRecord &r : read.records)
+        pupils << r.pupil;
+    QCOMPARE(pupils, QStringList({QStringLiteral("Петров, Иван"),
+                                  QStringLiteral("Иванов; Пётр \"Петя\""),
+                                  QStringLiteral("Ёлкина Юлия"), QStringLiteral("Щукин Эдуард")})
+                         + names);
+    // The time as the cell showed it, in the offset of its own column.
+    QCOMPARE(read.records.front().when, QDateTime(QDate(2026, 12, 13), QTime(16, 7), QTimeZone(3 * 3600)));
+    QCOMPARE(read.records.at(3).when, QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone(3 * 3600)));
+    QCOMPARE(read.records.back().when, sampleRecord().when);
+
+    const QByteArray added = data.mid(saved.size());
+    // "Ёлкина Юлия" in Windows-1251, then the next field after a ';'.
+    QVERIFY2(added.contains("\xA8\xEB\xEA\xE8\xED\xE0 \xDE\xEB\xE8\xFF;"), added.toHex(' ').constData());
+    QCOMPARE(added.count("\r\n"), 2);
+    QVERIFY(added.endsWith("\r\n"));
+    QVERIFY(!added.contains("\xEF\xBB\xBF"));
+}
+
 void JournalTest::unusableJournal_data()
 {
     QTest::addColumn<QString>("problem");
@@ -350,6 +391,9 @@ void JournalTest::unusableJournal_data()
     QTest::newRow("missing folder") << "missing folder" << "папка не найдена";
     QTest::newRow("read-only file") << "read-only" << "нет права на запись";
     QTest::newRow("a folder, not a file") << "directory" << "это папка, а не файл";
+    // The setting names another file: nothing is written into it.
+    QTest::newRow("not a journal") << "other file"
+                                   << "первая строка файла — не заголовок журнала результатов";
 #ifdef Q_OS_UNIX
     // Only Unix has a device that fails every write as a full disk does.
     QTest::newRow("full disk") << "full" << "диск заполнен";
@@ -398,6 +442,16 @@ void JournalTest::unusableJournal()
     } else if (problem == QLatin1String("directory")) {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("journal.csv")));
         mend = [&] { QVERIFY(QDir(path).removeRecursively()); };
+    } else if (problem == QLatin1String("other file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Фамилия;Оценка\r\nИванов;5\r\n");
+        file.close();
+        // The setting is mended to name an empty file.
+        mend = [&] {
+            QFile journalFile(path);
+            QVERIFY(journalFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        };
     } else {
         // Every write to /dev/full fails as on a full disk.
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));

@@ -1,9 +1,12 @@
 // The journal as a teacher opens it: LibreOffice Calc converts a journal that
 // the program wrote, full of names that try to break it, into a spreadsheet,
 // once for each way of importing it; the cells Calc made are read back from
-// the spreadsheet's content.xml.
+// the spreadsheet's content.xml. Then as a teacher saves it: Calc opens the
+// journal and saves it back in place, the pupils go on appending to it, and
+// the report reads every record.
 
 #include "app/journal.h"
+#include "app/report.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,11 +147,19 @@ private slots:
     void initTestCase();
     void opened_data();
     void opened();
+    void savedBack_data();
+    void savedBack();
 
 private:
+    // Runs a command of LibreOffice's in a process group of its own, with its
+    // own home and profile; returns what went wrong, empty when it worked.
+    QString runOffice(const QStringList &command);
     // Runs LibreOffice to convert the journal to .ods with the CSV import
     // options given; returns what went wrong, empty when it worked.
     QString convert(const QString &options, const QString &outDir);
+    // Opens the CSV file in Calc with the import options given and saves it
+    // back in place, keeping the format (Ctrl+S, "Use Text CSV Format").
+    QString saveInCalc(const QString &path, const QString &options);
     QString contentXml(const QString &ods, QByteArray *content);
 
     QTemporaryDir m_dir;
@@ -175,7 +186,7 @@ void JournalCalcTest::initTestCase()
         r.classLetter = QStringLiteral("б");
         r.test = 1 + i % 2;
         // Test 2 may score below zero: a number, never guarded.
-        r.score = r.test == 1 ? i % 8 : i - 5;
+        r.score = r.test == 1 ? i % 8 : i - 3; // from -2
         r.mark = 2 + i % 4;
         for (int item = 0; item < (r.test == 1 ? 7 : 12); ++item)
             r.details.append({r.test == 1 ? QStringLiteral("В%1").arg(item + 1)
@@ -186,7 +197,7 @@ void JournalCalcTest::initTestCase()
     }
 }
 
-QString JournalCalcTest::convert(const QString &options, const QString &outDir)
+QString JournalCalcTest::runOffice(const QStringList &command)
 {
     // Its own home and profile, so nothing of the machine's is used or changed,
     // and in its own process group, so that nothing of it is left running.
@@ -201,13 +212,7 @@ QString JournalCalcTest::convert(const QString &options, const QString &outDir)
     QProcess calc;
     calc.setProcessEnvironment(env);
     calc.setProcessChannelMode(QProcess::MergedChannels);
-    const QString profile = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile"))).toString();
-    calc.start(QStringLiteral(SETSID),
-               {QStringLiteral(SOFFICE), QStringLiteral("-env:UserInstallation=") + profile,
-                QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                QStringLiteral("--infilter=Text - txt - csv (StarCalc):") + options,
-                QStringLiteral("--convert-to"), QStringLiteral("ods"), QStringLiteral("--outdir"),
-                outDir, m_journal});
+    calc.start(QStringLiteral(SETSID), command);
     if (!calc.waitForStarted(30000))
         return QStringLiteral("LibreOffice did not start: ") + calc.errorString();
     const qint64 group = calc.processId(); // setsid makes it the leader of a new group
@@ -228,6 +233,23 @@ QString JournalCalcTest::convert(const QString &options, const QString &outDir)
     if (calc.exitStatus() != QProcess::NormalExit || calc.exitCode() != 0)
         return QStringLiteral("LibreOffice failed (exit code %1):\n").arg(calc.exitCode()) + output;
     return QString();
+}
+
+QString JournalCalcTest::convert(const QString &options, const QString &outDir)
+{
+    const QString profile = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile"))).toString();
+    return runOffice({QStringLiteral(SOFFICE), QStringLiteral("-env:UserInstallation=") + profile,
+                      QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                      QStringLiteral("--infilter=Text - txt - csv (StarCalc):") + options,
+                      QStringLiteral("--convert-to"), QStringLiteral("ods"),
+                      QStringLiteral("--outdir"), outDir, m_journal});
+}
+
+QString JournalCalcTest::saveInCalc(const QString &path, const QString &options)
+{
+    const QString profile = m_dir.filePath(QStringLiteral("profile"));
+    return runOffice({QStringLiteral(UNO_PYTHON), QStringLiteral(CALC_SAVE),
+                      QStringLiteral(SOFFICE), profile, path, options});
 }
 
 // content.xml out of the .ods (a zip archive), by Python's zipfile.
@@ -318,6 +340,72 @@ void JournalCalcTest::opened()
                                             .arg(header.at(column), cell.type, cell.text)));
         }
     }
+}
+
+void JournalCalcTest::savedBack_data()
+{
+    QTest::addColumn<QString>("options"); // as the Text Import dialog stores them
+    QTest::addColumn<QByteArray>("separator"); // what Calc then writes between fields
+    // Calc saves with one of the separators ticked: comma before tab before
+    // semicolon.
+    QTest::newRow("tab, semicolon and comma")
+        << "9/59/44,34,76,1,,0,false,false,true,false,false,0,false" << QByteArray(",");
+    QTest::newRow("semicolon only") << "59,34,76,1,,0,false,false,true,false,false,0,false"
+                                    << QByteArray(";");
+    QTest::newRow("tab and semicolon") << "9/59,34,76,1,,0,false,false,true,false,false,0,false"
+                                       << QByteArray("\t");
+}
+
+// The journal saved back by Calc, then appended to as the pupils go on: the
+// report reads every record, none skipped, the names exactly as typed.
+void JournalCalcTest::savedBack()
+{
+    QFETCH(QString, options);
+    QFETCH(QByteArray, separator);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".csv"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_journal, path));
+    const QString error = saveInCalc(path, options);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY2(saved.startsWith(QStringLiteral("Дата и время").toUtf8() + separator), saved.left(200).constData());
+
+    QStringList typed;
+    for (const ResultRecord &r : m_records)
+        typed << r.pupil;
+    for (ResultRecord r : m_records) {
+        r.when = r.when.addDays(1);
+        QCOMPARE(appendToJournal(path, journalLine(r)), QString());
+        typed << r.pupil;
+    }
+    typed.sort();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    file.close();
+
+    JournalReport report;
+    QCOMPARE(writeReport(path, m_dir.filePath(QStringLiteral("report.html")), true, &report), QString());
+    const JournalContents read = parseJournal(data);
+    QStringList names;
+    for (const ResultRecord &r : read.records)
+        names << r.pupil;
+    names.sort();
+    QString skipped;
+    for (const UnreadLine &line : read.unread)
+        skipped += QStringLiteral("\n  line %1, %2: %3").arg(line.line).arg(line.reason, line.start);
+    QVERIFY2(report.malformed == 0 && read.malformed == 0,
+             qPrintable(QStringLiteral("%1 lines skipped").arg(report.malformed) + skipped));
+    QVERIFY2(report.records == typed.size(),
+             qPrintable(QStringLiteral("%1 of %2 records read").arg(report.records).arg(typed.size())));
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        QVERIFY2(names.at(i) == typed.at(i),
+                 qPrintable(visible(names.at(i)) + QStringLiteral(" read for ") + visible(typed.at(i))));
+    // Appended in the file's own separator, so that Calc opens it as one table.
+    const QByteArray added = data.mid(saved.size());
+    QVERIFY2(added.startsWith("2026-12-14T16:00:31" + separator), added.left(200).constData());
 }
 
 QTEST_MAIN(JournalCalcTest)

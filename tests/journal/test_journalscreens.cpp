@@ -105,11 +105,16 @@ void JournalScreensTest::bothTestsRecorded()
     QCOMPARE(second.score, 2);
     QCOMPARE(second.mark, 2);
     QCOMPARE(second.details.size(), 12);
+    // The devices as the board names them to the pupil, not the controls.
+    QStringList devices;
     for (const ResultDetail &device : second.details) {
-        const bool paletteDevice = device.item == QStringLiteral("процессор")
-            || device.item == QStringLiteral("оперативка");
+        devices << device.item;
+        const bool paletteDevice = device.item == QStringLiteral("Процессор")
+            || device.item == QStringLiteral("Оперативная память");
         QVERIFY2(device.right == paletteDevice, qPrintable(device.item));
     }
+    for (const char *shown : {"Жёсткий диск", "Сетевая карта", "Blu-ray диск", "Клавиатура"})
+        QVERIFY2(devices.contains(QString::fromUtf8(shown)), qPrintable(devices.join(QLatin1Char(','))));
 }
 
 void JournalScreensTest::markAsShown_data()

@@ -1,0 +1,157 @@
+#include "app/csvdialect.h"
+
+#include "app/windows1251.h"
+
+namespace {
+
+bool splitsAnywhere(QChar c)
+{
+    return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('\t');
+}
+
+} // namespace
+
+const QList<QChar> &csvSeparators()
+{
+    static const QList<QChar> separators{QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t')};
+    return separators;
+}
+
+CsvRow readCsvRow(const QString &text, qsizetype *position, QChar separator)
+{
+    CsvRow row;
+    QString field;
+    bool quoted = false; // inside a quoted field
+    const qsizetype n = text.size();
+    qsizetype i = *position;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            row.fields << field;
+            field.clear();
+        } else if (c == QLatin1Char('\n')
+                   || (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))) {
+            *position = i + (c == QLatin1Char('\r') ? 2 : 1);
+            row.fields << field;
+            return row;
+        } else {
+            field += c;
+        }
+    }
+    *position = n;
+    row.fields << field;
+    // A quoted field still open at the end: the line was cut short.
+    row.complete = !quoted;
+    return row;
+}
+
+QList<CsvRow> splitCsv(const QString &text, QChar separator)
+{
+    QList<CsvRow> rows;
+    qsizetype position = 0;
+    while (position < text.size())
+        rows << readCsvRow(text, &position, separator);
+    return rows;
+}
+
+QString quoteCsvField(const QString &field)
+{
+    for (const QChar c : field) {
+        if (splitsAnywhere(c) || c == QLatin1Char('"') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\n')) {
+            QString quoted = field;
+            quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+            return QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+    }
+    return field;
+}
+
+QString joinCsvRow(const QStringList &fields, QChar separator)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted << quoteCsvField(field);
+    return quoted.join(separator);
+}
+
+bool isUtf8(const QByteArray &bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const auto lead = static_cast<unsigned char>(bytes.at(i));
+        int following = 0;
+        uint least = 0; // the smallest character of that length: no overlong forms
+        uint c = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            following = 1;
+            least = 0x80;
+            c = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            following = 2;
+            least = 0x800;
+            c = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            following = 3;
+            least = 0x10000;
+            c = lead & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= following; ++k) {
+            if (i + k >= n)
+                return false;
+            const auto next = static_cast<unsigned char>(bytes.at(i + k));
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += following + 1;
+    }
+    return true;
+}
+
+QString decodeCsvText(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end == -1 ? bytes.size() : end + 1;
+        const QByteArray line = bytes.mid(start, end - start);
+        // Size given: a stray NUL byte must not end the text (Qt 5 stops there).
+        text += isUtf8(line) ? QString::fromUtf8(line.constData(), int(line.size()))
+                             : fromWindows1251(line);
+        start = end;
+    }
+    return text;
+}
+
+QByteArray encodeCsvText(const QString &text, TextEncoding encoding, bool *approximated)
+{
+    if (encoding == TextEncoding::Windows1251)
+        return toWindows1251(text, approximated);
+    if (approximated)
+        *approximated = false;
+    return text.toUtf8();
+}
