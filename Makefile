@@ -52,6 +52,7 @@ TEST_PACKAGES := qtbase5-dev qtbase5-dev-tools \
 TEST_PACKAGES += libqt6svg6 libqt5svg5   # Qt's SVG plugins, as a desktop has them
 TEST_PACKAGES += valgrind                # make bench counts instructions with callgrind
 TEST_PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
+TEST_PACKAGES += xdg-utils file   # the report from the menu opens in the desktop's browser through xdg-open, which asks file for the page's type
 TEST_PACKAGES += libreoffice-calc-nogui   # the journal test opens the journal in LibreOffice Calc
 TEST_PACKAGES += python3-uno   # the journal test opens, saves and reopens the journal in Calc through UNO
 TEST_PACKAGES += openbox wmctrl x11-xkb-utils   # the real-window tests' window manager, its close box pressed through it (wmctrl), a Russian layout beside the English one (setxkbmap)

@@ -205,9 +205,13 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
     const QCommandLineOption report = options.add(
         {QStringLiteral("report")},
         "--report JOURNAL OUT.html: write the report of a journal as one HTML page "
-        "and exit without opening a window.",
+        "and exit without opening a window. --report alone: the report of the journal "
+        "used for the results (see --journal), written into the documents folder and "
+        "opened in the browser.",
         "--report JOURNAL OUT.html: записать отчёт по журналу в одну страницу HTML "
-        "и выйти, не открывая окна.",
+        "и выйти, не открывая окна. Просто --report: отчёт по журналу, в который "
+        "записываются результаты (см. --journal), записать в папку документов и открыть "
+        "в браузере.",
         "JOURNAL", "JOURNAL");
     const QCommandLineOption zoom = options.add(
         {QStringLiteral("zoom")},
@@ -219,8 +223,16 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         "если не помещаются на экране.",
         "percent|fit", "проценты|fit");
 
+    // --report last on the line, with no paths (as the menu entry runs it):
+    // the parser would want a value after it, so it is taken off here.
+    QStringList words = arguments;
+    const bool reportAlone = words.size() > 1
+        && (words.last() == QLatin1String("--report") || words.last() == QLatin1String("-report"));
+    if (reportAlone)
+        words.removeLast();
+
     QCommandLineParser &parser = options.parser();
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(words)) {
         result.run = false;
         result.exitCode = 2;
         result.errors = kProgram + QStringLiteral(": ") + options.error() + QLatin1Char('\n')
@@ -243,14 +255,17 @@ CommandLine parseCommandLine(const QStringList &arguments, bool russian)
         return result;
     }
     result.journal = parser.value(journal);
-    if (parser.isSet(report)) {
-        if (parser.positionalArguments().size() != 1) {
+    if (reportAlone && !parser.isSet(report) && parser.positionalArguments().isEmpty()) {
+        result.reportFromSettings = true;
+    } else if (reportAlone || parser.isSet(report)) {
+        if (reportAlone || parser.positionalArguments().size() != 1) {
             result.run = false;
             result.exitCode = 2;
             result.errors = kProgram + QStringLiteral(": ")
-                + tr(russian, "--report needs the journal and the page to write: "
-                              "--report JOURNAL OUT.html",
-                     "для --report нужны журнал и файл отчёта: --report JOURNAL OUT.html")
+                + tr(russian, "--report needs the journal and the page to write, "
+                              "--report JOURNAL OUT.html, or nothing after it",
+                     "для --report нужны журнал и файл отчёта, --report JOURNAL OUT.html, "
+                     "или ничего после него")
                 + QLatin1Char('\n');
             return result;
         }

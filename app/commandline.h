@@ -21,6 +21,8 @@ struct CommandLine {
     QString journal;       // --journal PATH: the teacher's journal of results
     QString reportJournal; // --report JOURNAL OUT.html: write the report and exit
     QString reportOut;
+    // --report alone: the report of the journal the settings name, opened in the browser.
+    bool reportFromSettings = false;
 
     // --zoom: the size asked for, 1 for the layouts' own (the default), still
     // reduced where the windows would not fit; kZoomFit for the largest that fits.

@@ -42,10 +42,20 @@ if appstreamcli validate --no-net --pedantic "$metainfo"; then :; else fail "app
 # The tree check also ties the metainfo's launchable to the installed entry.
 if appstreamcli validate-tree --no-net "$tree/usr"; then :; else fail "appstreamcli validate-tree"; fi
 
-entry() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
+# A key of the entry itself (the lines before its actions), and of an action.
+entry() { sed -n "1,/^\[Desktop Action /s/^$1=//p" "$desktop" | head -n1; }
+action() { sed -n "/^\[Desktop Action $1\]/,/^\[/s/^$2=//p" "$desktop" | head -n1; }
 
 [[ $(entry Exec) == "$program" ]] || fail "Exec is '$(entry Exec)', the program is '$program'"
 [[ $(entry Name) == "Архитектура компьютера" ]] || fail "Name is '$(entry Name)'"
+
+# The teacher's report, from the entry's menu (the desktop's right click or
+# jump list): the report of the journal the settings name.
+[[ ";$(entry Actions)" == *";report;"* ]] || fail "Actions is '$(entry Actions)', without report"
+[[ $(action report Exec) == "$program --report" ]] ||
+    fail "the report's Exec is '$(action report Exec)', expected '$program --report'"
+[[ $(action report Name) == "Отчёт по журналу результатов" ]] ||
+    fail "the report's Name is '$(action report Name)'"
 
 icon=$(entry Icon)
 [[ -f $share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "no scalable icon $icon.svg"

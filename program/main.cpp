@@ -1,12 +1,11 @@
 #include "app/commandline.h"
 #include "app/journalsession.h"
-#include "program/startup.h"
 #include "app/report.h"
-#include "toolkit/qtcompat.h"
+#include "program/console.h"
+#include "program/reportcommand.h"
+#include "program/startup.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -37,30 +36,54 @@ QStringList commandLineArguments(int argc, char *argv[])
     return arguments;
 }
 
+// The end of a run that opens none of the program's windows: its text printed
+// where it was started from, or, on Windows without a console to print to (the
+// program started from the Start menu or Explorer), shown in a message box.
+int finishWithoutWindows(int argc, char *argv[], bool printed, int exitCode, const QString &output,
+                         const QString &errors)
+{
+    if (printed) {
+        printOutput(output);
+        printError(errors);
+        return exitCode;
+    }
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    showMessage((output + errors).trimmed(), QStringLiteral("Архитектура компьютера"), exitCode != 0);
+    return exitCode;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const QStringList arguments = commandLineArguments(argc, argv);
     const CommandLine commandLine = parseCommandLine(arguments, russianMessages());
-    if (!commandLine.run) {
-        std::fputs(toolkit::consoleText(commandLine.output).constData(), stdout);
-        std::fputs(toolkit::consoleText(commandLine.errors).constData(), stderr);
-        return commandLine.exitCode;
-    }
+    const bool printed = connectOutput();
+    if (!commandLine.run)
+        return finishWithoutWindows(argc, argv, printed, commandLine.exitCode, commandLine.output,
+                                    commandLine.errors);
 
     if (!commandLine.reportJournal.isEmpty()) {
         const bool russian = russianMessages();
         const QString error =
             writeReport(commandLine.reportJournal, commandLine.reportOut, russian);
-        if (!error.isEmpty()) {
-            std::fputs(toolkit::consoleText("computer-architecture: " + error + '\n').constData(), stderr);
-            return 1;
-        }
+        if (!error.isEmpty())
+            return finishWithoutWindows(argc, argv, printed, 1, QString(),
+                                        "computer-architecture: " + error + '\n');
         const QString done = russian ? QStringLiteral("Отчёт записан: %1\n")
                                      : QStringLiteral("Report written to %1\n");
-        std::fputs(toolkit::consoleText(done.arg(commandLine.reportOut)).constData(), stdout);
-        return 0;
+        return finishWithoutWindows(argc, argv, printed, 0, done.arg(commandLine.reportOut),
+                                    QString());
+    }
+
+    if (commandLine.reportFromSettings) {
+        const QString journal = JournalSession::configuredPath(commandLine.journal);
+        if (!windowsCanOpen())
+            return openReportFromMenu(journal, russianMessages(), true, false);
+        QApplication app(argc, argv);
+        prepareApplication(app);
+        return openReportFromMenu(journal, russianMessages(), hasTerminal(), true);
     }
 
     QApplication app(argc, argv);

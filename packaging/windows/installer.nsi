@@ -1,8 +1,10 @@
 ; The Windows installer: installs the program for all users under Program
-; Files, with a Start-menu entry, an optional desktop shortcut, an uninstaller
-; listed in "Programs and Features", and the journal's path as the teacher gives
-; it (the system settings the program reads: HKLM\Software\computer-architecture,
-; value "journal").
+; Files, with a Start-menu entry, one beside it for the teacher's report of the
+; journal (the program with --report, which opens the report in the browser),
+; an optional desktop shortcut, an uninstaller listed in "Programs and
+; Features", and the journal's path as the teacher gives it (the system
+; settings the program reads: HKLM\Software\computer-architecture, value
+; "journal").
 ;
 ;   makensis -DVERSION=1.0.0 -DSTAGE=folder-with-the-program -DOUTFILE=setup.exe installer.nsi
 ; (tools/windows/make-packages.sh writes STAGE and STAGE.files.nsh, the list of
@@ -34,6 +36,9 @@ SetCompressor /SOLID lzma
 
 !define PRODUCT "Архитектура компьютера"
 !define EXE "computer-architecture.exe"
+; The report's Start-menu entry: named after the program, so that it stands
+; beside the program's own entry in the menu's alphabetical list.
+!define REPORT_LINK "${PRODUCT} — отчёт по журналу результатов"
 !define SETTINGS_KEY "Software\computer-architecture"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\computer-architecture"
 
@@ -126,6 +131,8 @@ Section "Программа" SecProgram
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
+    CreateShortCut "$SMPROGRAMS\${REPORT_LINK}.lnk" "$INSTDIR\${EXE}" "--report" "$INSTDIR\${EXE}" 0 \
+        SW_SHOWNORMAL "" "Отчёт по журналу результатов: открыть в браузере"
 
     ${If} $Journal == ""
         DeleteRegValue HKLM "${SETTINGS_KEY}" "journal"
@@ -158,6 +165,7 @@ FunctionEnd
 ; The journal itself is the teacher's and stays where it is; only its setting goes.
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$SMPROGRAMS\${REPORT_LINK}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"
     ; Only what was installed: the folder may have been chosen with other files in it.
     !include "${STAGE}.files.nsh"

@@ -9,7 +9,9 @@
 
 #include "app/journalsession.h"
 #include "app/navigation.h"
+#include "app/reportlauncher.h"
 #include "app/sharedstate.h"
+#include "program/reportcommand.h"
 #include "screens/common/resultscreen.h"
 #include "screens/shell/registration.h"
 #include "toolkit/screen.h"
@@ -70,12 +72,25 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
     journal.setPath(path);
     journal.check();
     journal.resetForTests();
+    // The report from the menu, started without a terminal: no journal set, a
+    // journal not there, then the other outcomes' texts in the same box.
+    openReportFromMenu(QString(), true, false, true);
+    openReportFromMenu(path, true, false, true);
+    for (const ReportOutcome::Result result : {ReportOutcome::JournalUnreadable,
+                                               ReportOutcome::NotWritten, ReportOutcome::NotOpened}) {
+        ReportOutcome outcome;
+        outcome.result = result;
+        outcome.journal = outcome.page = path;
+        outcome.reason = QStringLiteral("Permission denied");
+        desktop.messageBox(reportOutcomeText(outcome, true), 0, desktop.boxes.constLast().title);
+    }
 
     QList<ShownText> texts;
     for (const FakeDesktop::Box &box : std::as_const(desktop.boxes)) {
         const QString place = kMessageBoxes + QStringLiteral(" «%1»").arg(box.title);
         texts.append({place + QStringLiteral(" (title)"), box.title});
-        texts.append({place, QString(box.prompt).remove(path)});
+        // The path with the space before it, where it stands after a word.
+        texts.append({place, QString(box.prompt).remove(QLatin1Char(' ') + path).remove(path)});
     }
     return texts;
 }

@@ -165,6 +165,32 @@ void CommandLineTest::printsAndEnds_data()
         << QStringList{"--help=yes"} << en << 2 << QStringList{} << QStringList{"Usage"}
         << "computer-architecture: option '--help' takes no value\n" + kEnglishUsage;
 
+    // --report alone reports on the journal the settings name; other counts of
+    // paths are refused.
+#ifndef Q_OS_WIN
+    QTest::newRow("--report alone, no journal set, Russian")
+        << QStringList{"--report"} << QStringList{ru.front(), "XDG_CONFIG_DIRS=/nonexistent"} << 1
+        << QStringList{} << QStringList{}
+        << "computer-architecture: Журнал результатов не задан, поэтому отчёт составлять не по "
+           "чему.\nПуть к\u00A0журналу задаёт ключ \"journal\" файла настроек "
+           "/etc/xdg/computer-architecture.conf или параметр --journal.\n";
+    QTest::newRow("--report alone, no journal set, English")
+        << QStringList{"--zoom", "150", "--report"}
+        << QStringList{en.front(), "XDG_CONFIG_DIRS=/nonexistent"} << 1 << QStringList{}
+        << QStringList{}
+        << "computer-architecture: No journal of results is set, so there is nothing to report.\n"
+           "The journal's path is the key \"journal\" of the settings file "
+           "/etc/xdg/computer-architecture.conf, or the option --journal.\n";
+#endif
+    QTest::newRow("--report with one path")
+        << QStringList{"--report", "journal.csv"} << ru << 2 << QStringList{} << QStringList{}
+        << QString("computer-architecture: для --report нужны журнал и файл отчёта, --report "
+                   "JOURNAL OUT.html, или ничего после него\n");
+    QTest::newRow("a path, then --report")
+        << QStringList{"journal.csv", "--report"} << en << 2 << QStringList{} << QStringList{}
+        << "computer-architecture: --report needs the journal and the page to write, --report "
+           "JOURNAL OUT.html, or nothing after it\n";
+
     QTest::newRow("-platform offscreen --version")
         << QStringList{"-platform", "offscreen", "--version"} << en << 0 << QStringList{version}
         << russian << "";

@@ -8,7 +8,9 @@ goes through its pages with the keyboard: the welcome page, the folder, the
 components (the desktop shortcut switched off), the journal's page (a path
 typed in), the installation and the last page (the program not started).
 Then checks that the program is installed, that the journal's setting holds
-the typed path and that there is no desktop shortcut. With
+the typed path, that the Start menu has the program's entry and the report's
+beside it, each starting the program (the report's with --report), and that
+there is no desktop shortcut. With
 WINDOWS_SCREENSHOTS set, each page is saved there as a PNG.
 """
 
@@ -23,7 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 sys.path.insert(0, HERE)
 
-from session import PRODUCT, launcher_script, registry_value, wine_environment  # noqa: E402
+from session import (PRODUCT, REPORT_LINK, check_shortcut, launcher_script,  # noqa: E402
+                     registry_value, start_menu, wine_environment)
 from xdesktop import Desktop, check, run  # noqa: E402
 
 TITLE = "Установка «%s»" % PRODUCT
@@ -96,6 +99,8 @@ def main():
         check(journal == TYPED_JOURNAL, "the journal's setting is %r" % journal)
         check(os.path.isfile(os.path.join(folder, "computer-architecture.exe")),
               "the program was not installed")
+        check_shortcut(os.path.join(start_menu(prefix), PRODUCT + ".lnk"), "")
+        check_shortcut(os.path.join(start_menu(prefix), REPORT_LINK + ".lnk"), "--report")
         desktop = os.path.join(prefix, "drive_c", "users", "Public", "Desktop", PRODUCT + ".lnk")
         check(not os.path.exists(desktop), "a desktop shortcut though it was switched off")
     finally:

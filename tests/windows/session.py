@@ -4,8 +4,9 @@
 usage: session.py SETUP.exe
 
 Installs the program silently into a Wine prefix of its own (in a scratch
-folder), checks what the installer left (files, Start-menu entry, desktop
-shortcut, the journal's setting and the uninstaller's entry in the registry),
+folder), checks what the installer left (files, the Start-menu entries of the
+program and of its report and what each starts, the desktop shortcut, the
+journal's setting and the uninstaller's entry in the registry),
 then works whole sessions with the installed program on Wine's windows platform
 in a virtual X display, by real clicks and keys, as the Linux program's
 sessions are worked (tests/e2e/scenarios.py): registration, the main menu and
@@ -33,7 +34,9 @@ import scenarios  # noqa: E402
 from xdesktop import check, run  # noqa: E402
 
 PRODUCT = "Архитектура компьютера"
+REPORT_LINK = PRODUCT + " — отчёт по журналу результатов"
 JOURNAL = r"C:\journal\журнал.csv"
+EXE = "computer-architecture.exe"
 
 
 def wine_environment(prefix):
@@ -92,6 +95,69 @@ def unescape_registry(text):
     return "".join(out)
 
 
+def shortcut(path):
+    """What a shortcut (.lnk, the Shell Link format) starts: (the target's path,
+    the arguments). The path is the link information's local path, in UTF-16
+    where the shortcut has it, else in the ANSI code page, of which only the
+    ASCII letters are read here."""
+    with open(path, "rb") as f:
+        data = f.read()
+
+    def word(at, size=4):
+        return int.from_bytes(data[at:at + size], "little")
+
+    check(len(data) >= 0x4C and word(0) == 0x4C, "%s is not a shortcut" % path)
+    flags = word(20)
+    at = 0x4C
+    if flags & 0x01:  # the target as an item list
+        at += 2 + word(at, 2)
+    target = ""
+    if flags & 0x02:  # the link information: the target's local path
+        info = data[at:at + word(at)]
+        header = int.from_bytes(info[4:8], "little")
+        if header >= 0x24 and int.from_bytes(info[28:32], "little"):
+            start = int.from_bytes(info[28:32], "little")
+            end = start
+            while end + 2 <= len(info) and info[end:end + 2] != b"\0\0":
+                end += 2
+            target = info[start:end].decode("utf-16-le")
+        elif int.from_bytes(info[8:12], "little") & 0x01:
+            start = int.from_bytes(info[16:20], "little")
+            target = info[start:info.index(b"\0", start)].decode("latin-1")
+        at += len(info)
+    # Then, each where its flag is set: the description, the relative path, the
+    # working folder, the arguments, the icon; counted strings, UTF-16 when the
+    # shortcut is Unicode.
+    unicode = flags & 0x80
+    strings = {}
+    for bit, name in ((0x04, "name"), (0x08, "relative"), (0x10, "folder"), (0x20, "arguments"),
+                      (0x40, "icon")):
+        if flags & bit:
+            count = word(at, 2)
+            size = count * 2 if unicode else count
+            raw = data[at + 2:at + 2 + size]
+            # Wine counts the terminating null too.
+            text = raw.decode("utf-16-le") if unicode else raw.decode("latin-1")
+            strings[name] = text.rstrip("\0")
+            at += 2 + size
+    return target or strings.get("relative", ""), strings.get("arguments", "")
+
+
+def check_shortcut(path, arguments):
+    """The shortcut is there and starts the installed program with these arguments."""
+    check(os.path.isfile(path), "no shortcut %s" % os.path.basename(path))
+    target, given = shortcut(path)
+    check(target.replace("/", "\\").rsplit("\\", 1)[-1].lower() == EXE,
+          "%s starts %r, not the program" % (os.path.basename(path), target))
+    check(given == arguments, "%s starts the program with %r, expected %r"
+          % (os.path.basename(path), given, arguments))
+
+
+def start_menu(prefix):
+    return os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
+                        "Programs")
+
+
 def install(setup, prefix):
     os.makedirs(os.path.join(prefix, "drive_c", "journal"), exist_ok=True)
     result = wine(prefix, setup, "/S", "/JOURNAL=" + JOURNAL)
@@ -101,9 +167,9 @@ def install(setup, prefix):
                  "Qt5Widgets.dll", "platforms/qwindows.dll", "imageformats/qjpeg.dll",
                  "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"):
         check(os.path.isfile(os.path.join(folder, name)), "%s was not installed" % name)
-    menu = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu",
-                        "Programs", PRODUCT + ".lnk")
-    check(os.path.isfile(menu), "no Start-menu entry")
+    check_shortcut(os.path.join(start_menu(prefix), PRODUCT + ".lnk"), "")
+    # The teacher's report of the journal, beside the program's own entry.
+    check_shortcut(os.path.join(start_menu(prefix), REPORT_LINK + ".lnk"), "--report")
     desktop = os.path.join(prefix, "drive_c", "users", "Public", "Desktop", PRODUCT + ".lnk")
     check(os.path.isfile(desktop), "no desktop shortcut")
     journal = registry_value(prefix, "Software\\computer-architecture", "journal")
@@ -119,6 +185,9 @@ def uninstall(prefix, folder):
     # The uninstaller copies itself away and goes on from there.
     check(not os.path.exists(os.path.join(folder, "computer-architecture.exe")),
           "the program is still there after removal")
+    for name in (PRODUCT, REPORT_LINK):
+        check(not os.path.exists(os.path.join(start_menu(prefix), name + ".lnk")),
+              "the Start-menu entry %r is still there after removal" % name)
     check(registry_value(prefix, "Software\\computer-architecture", "journal") is None,
           "the journal's setting is still there after removal")
 
