@@ -124,12 +124,12 @@ void addWrittenParagraphRows()
     const QString any = "^.*$";
     const QString endsWithOneBlank = "^.*\\S $";
     QTest::newRow("f1 introduction") << "f1" << "Label1"
-        << "  В\u00a0основу архитектуры современных персональных компьютеров положен" << 376 << any;
+        << "В\u00a0основу архитектуры современных персональных компьютеров положен" << 376 << any;
 
     QTest::newRow("OZU definition") << "OZU" << "Label2"
         << "Оперативная память — устройство, отвечающее за" << 193 << any;
     QTest::newRow("ШИНЫ address bus") << "ШИНЫ" << "Label2"
-        << "Для того, чтобы произвести чтение информации" << 325 << endsWithOneBlank;
+        << "Для того чтобы произвести чтение информации" << 325 << endsWithOneBlank;
     QTest::newRow("ШИНЫ data bus") << "ШИНЫ" << "Label4"
         << "По шине данных данные передаются между" << 218 << any;
     QTest::newRow("ШИНЫ control bus") << "ШИНЫ" << "Label6"
@@ -186,7 +186,7 @@ void addWrittenParagraphRows()
     QTest::newRow("USB: two paragraphs") << "USB" << "Label2"
         << "USB (англ. Universal Serial Bus) —" << 252 << "^[^\\n]+\\n\\n[^\\n]+$";
     QTest::newRow("USB cable: no final full stop") << "USB" << "Label3"
-        << "USB-кабель представляет собой две витые пары:" << 201 << "^.*[^.\\s]$";
+        << "Кабель USB\u00a02.0 представляет собой две витые пары:" << 201 << "^.*[^.\\s]$";
 }
 
 } // namespace

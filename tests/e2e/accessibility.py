@@ -236,7 +236,7 @@ def scenario(program):
         sr.wait_focus("Результат")
         d.key("Return")
 
-        result = sr.window("Результат теста 2")
+        result = sr.window("Отметка за тест 2")
         check(PUPIL in result.description and "Вы набрали 12 баллов" in result.description,
               "the result screen describes itself as %r" % result.description)
         check(sr.text_of(result, PUPIL), "the pupil's name is not readable on the result screen")

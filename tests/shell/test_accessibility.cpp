@@ -228,7 +228,7 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
     shared().Test2Score = 11;
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
-    QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Результат теста 2"));
+    QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Отметка за тест 2"));
     QCOMPARE(accessibleText(five2, QAccessible::Description),
              QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка\u00a0— 5. Так держать!!!"));
     navigate(five2, QStringLiteral("f1"));
