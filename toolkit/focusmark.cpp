@@ -15,9 +15,9 @@ bool keyboardNavigation = false;
 
 // The room for a caption beside an indicator. A caption of one word wider than
 // the room (Test 1's rank "7", whose option is narrower than the others) takes
-// what it lacks from the gap between the indicator and the text, keeping a
-// pixel of it: the control keeps its place and size, and a caption that fits
-// stays where it always was.
+// what it lacks from the gap between the indicator and the text, up to the
+// whole gap (the glyph's own side bearing still parts them): the control keeps
+// its place and size, and a caption that fits stays where it always was.
 QRect roomForOneWord(QRect room, const QRect &indicator, const QStyleOption *option)
 {
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
@@ -26,7 +26,7 @@ QRect roomForOneWord(QRect room, const QRect &indicator, const QStyleOption *opt
         return room;
     const int lacking = int(std::ceil(QFontMetricsF(option->fontMetrics).horizontalAdvance(button->text)))
         - room.width();
-    const int spare = room.left() - (indicator.right() + 1) - 1;
+    const int spare = room.left() - (indicator.right() + 1);
     if (lacking > 0 && spare > 0)
         room.setLeft(room.left() - std::min(lacking, spare));
     return room;

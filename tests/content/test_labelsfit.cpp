@@ -137,8 +137,14 @@ struct DrawnText {
 QList<DrawnText> drawnTexts(const QWidget *control)
 {
     const QFontMetricsF metrics(control->font());
+    // Across as the lines are laid out; down as high as their glyphs reach,
+    // centred in the room.
     const auto laidOut = [&](const QRect &room, int flags, const QString &text) {
-        return DrawnText{text, room, metrics.boundingRect(QRectF(room), flags, text)};
+        QRectF box = metrics.boundingRect(QRectF(room), flags, text);
+        const int height = wrappedTextHeight(control->font(), room.width(), flags, text);
+        box.setTop(room.top() + (room.height() - height) / 2.0);
+        box.setHeight(height);
+        return DrawnText{text, room, box};
     };
     if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
         // Beside the indicator, wrapped at word boundaries.
