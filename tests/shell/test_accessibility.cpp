@@ -212,7 +212,7 @@ void AccessibilityTest::questionFramesNamedByQuestion()
     QCOMPARE(accessibleText(test1->control("Frame1"), QAccessible::Name),
              QStringLiteral("1) Какой принцип используется в архитектуре современных ПК?"));
     QCOMPARE(accessibleText(test1->control("Frame6"), QAccessible::Name),
-             QStringLiteral("6) Из каких перечисленных устройств информация стирается при отключении "
+             QStringLiteral("6) В каких из перечисленных устройств информация стирается при отключении "
                             "электропитания?"));
     // A box that lies over its question's frame rather than in it is described
     // by the question all the same.
