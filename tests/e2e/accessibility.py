@@ -245,7 +245,7 @@ def scenario(program):
         # Exit, by keys: the confirmation and its OK.
         sr.tab_to("Выход")
         d.key("Return")
-        d.wait_windows([" ", "Выход из программы"])
+        d.wait_windows(["Отметка", "Выход из программы"])
         d.key("Return")
         code = d.wait_exit()
         check(code == 0, "the program ended with status %s; output:\n%s" % (code, d.output()))
