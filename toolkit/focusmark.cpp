@@ -1,13 +1,36 @@
 #include "toolkit/focusmark.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
 namespace {
 
 bool keyboardNavigation = false;
+
+// The room for a caption beside an indicator. A caption of one word wider than
+// the room (Test 1's rank "7", whose option is narrower than the others) takes
+// what it lacks from the gap between the indicator and the text, up to the
+// whole gap (the glyph's own side bearing still parts them): the control keeps
+// its place and size, and a caption that fits stays where it always was.
+QRect roomForOneWord(QRect room, const QRect &indicator, const QStyleOption *option)
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (!button || option->direction != Qt::LeftToRight || button->text.isEmpty()
+        || button->text.contains(QLatin1Char(' ')) || button->text.contains(QLatin1Char('-')))
+        return room;
+    const int lacking = int(std::ceil(QFontMetricsF(option->fontMetrics).horizontalAdvance(button->text)))
+        - room.width();
+    const int spare = room.left() - (indicator.right() + 1);
+    if (lacking > 0 && spare > 0)
+        room.setLeft(room.left() - std::min(lacking, spare));
+    return room;
+}
 
 } // namespace
 
@@ -55,6 +78,20 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QRect FocusMarkStyle::subElementRect(SubElement element, const QStyleOption *option,
+                                     const QWidget *widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    switch (element) {
+    case SE_RadioButtonContents:
+        return roomForOneWord(rect, QProxyStyle::subElementRect(SE_RadioButtonIndicator, option, widget), option);
+    case SE_CheckBoxContents:
+        return roomForOneWord(rect, QProxyStyle::subElementRect(SE_CheckBoxIndicator, option, widget), option);
+    default:
+        return rect;
+    }
 }
 
 } // namespace toolkit

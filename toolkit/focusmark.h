@@ -20,7 +20,9 @@ bool keyboardNavigationUsed();
 
 // A style that draws the program's focus mark wherever the base style would
 // draw its focus frame (check boxes, option buttons), on the control that has
-// the focus, once the keyboard has moved it.
+// the focus, once the keyboard has moved it. A one-word caption of an option
+// button or check box that its control is too narrow for comes closer to the
+// indicator, so that it shows whole.
 class FocusMarkStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption *option,
+                         const QWidget *widget = nullptr) const override;
 };
 
 } // namespace toolkit

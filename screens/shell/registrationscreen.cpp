@@ -19,7 +19,7 @@ ScreenLayout RegistrationScreen::screenLayout()
          .background = palette::kRegistrationBackground},
         {
             {.kind = ControlKind::Label, .name = "Label1", .rect = {720, 240, 2295, 375},
-             .text = "Фамилия, имя.", .font = kComic1425, .buddy = "Text1"},
+             .text = "Фамилия, имя", .font = kComic1425, .buddy = "Text1"},
             {.kind = ControlKind::TextBox, .name = "Text1", .rect = {240, 720, 3015, 735},
              .font = kSansSerif12, .tab = 0, .accessibleName = "Фамилия, имя"},
             {.kind = ControlKind::Label, .name = "Label2", .rect = {1320, 1560, 1095, 495},

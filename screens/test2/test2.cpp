@@ -44,7 +44,7 @@ ScreenLayout Test2::screenLayout()
             bandLabel("Label3", {120, 3240, 3135, 735}, "Устройства вывода информации", kComic12),
             bandLabel("Label4", {120, 6480, 3135, 735}, "Устройства хранения информации", kComic12),
             bandLabel("Label5", {0, 9960, 3135, 735}, "Устройства передачи информации", kComic12),
-            bandLabel("Label1", {12720, 120, 3735, 975}, "Перетащите устройство в\u00a0нужную колонку",
+            bandLabel("Label1", {12720, 120, 3735, 975}, "Перетащите устройство в\u00a0нужную полосу",
                       kComic1425),
             {.kind = ControlKind::Button, .name = "Command13", .rect = {13800, 12000, 1695, 735},
              .text = "Результат", .font = kComic1425, .bg = palette::kGoButton, .tab = 0},

@@ -33,7 +33,7 @@ const ResultScreenTable kResultScreens[] = {
      {960, 6600, 1695, 855}, {3120, 6600, 1695, 855}},
 };
 
-constexpr ResultScreen::Style kStyle{.caption = "", .accessibleName = "Результат теста 2",
+constexpr ResultScreen::Style kStyle{.caption = "Отметка", .accessibleName = "Отметка за тест 2",
                                       .c1Tab = 2, .command1Tab = 1};
 
 } // namespace

@@ -124,12 +124,12 @@ void addWrittenParagraphRows()
     const QString any = "^.*$";
     const QString endsWithOneBlank = "^.*\\S $";
     QTest::newRow("f1 introduction") << "f1" << "Label1"
-        << "  В\u00a0основу архитектуры современных персональных компьютеров положен" << 376 << any;
+        << "В\u00a0основу архитектуры современных персональных компьютеров положен" << 376 << any;
 
     QTest::newRow("OZU definition") << "OZU" << "Label2"
         << "Оперативная память — устройство, отвечающее за" << 193 << any;
     QTest::newRow("ШИНЫ address bus") << "ШИНЫ" << "Label2"
-        << "Для того, чтобы произвести чтение информации" << 325 << endsWithOneBlank;
+        << "Для того чтобы произвести чтение информации" << 325 << endsWithOneBlank;
     QTest::newRow("ШИНЫ data bus") << "ШИНЫ" << "Label4"
         << "По шине данных данные передаются между" << 218 << any;
     QTest::newRow("ШИНЫ control bus") << "ШИНЫ" << "Label6"
@@ -153,7 +153,7 @@ void addWrittenParagraphRows()
     QTest::newRow("PROEKTOR") << "PROEKTOR" << "Label2"
         << "Проектор — оптико-механический или оптико-цифровой прибор," << 198 << any;
     QTest::newRow("PRINTER laser") << "PRINTER" << "Label9"
-        << "принтеры, наносящие краску на бумагу с" << 169 << any;
+        << "принтеры, наносящие тонер на бумагу с" << 169 << any;
     QTest::newRow("PLOTTER") << "PLOTTER" << "Label2"
         << "Графопостроитель (от греч. γράφω — пишу, рисую)," << 225 << any;
 
@@ -163,7 +163,7 @@ void addWrittenParagraphRows()
         << "Компакт-диск («CD», «CD-ROM», «КД ПЗУ»)" << 495 << any;
     QTest::newRow("DVD") << "DVD" << "Label2" << "DVD — носитель информации в\u00a0виде" << 268 << any;
     QTest::newRow("BLURAY format") << "BLURAY" << "Label2"
-        << "Blu-ray — это следующее поколение формата" << 169 << any;
+        << "Blu-ray — это следующее за\u00a0DVD поколение оптических" << 169 << any;
     QTest::newRow("BLURAY capacity") << "BLURAY" << "Label3"
         << "Однослойный диск Blu-ray (BD) может хранить" << 213 << any;
     QTest::newRow("HDD what") << "HDD" << "Label2"
@@ -171,7 +171,7 @@ void addWrittenParagraphRows()
     QTest::newRow("HDD platters") << "HDD" << "Label3"
         << "В\u00a0отличие от «гибкого» диска (дискеты)," << 162 << any;
     QTest::newRow("FLASH: three paragraphs") << "FLASH" << "Label2"
-        << "Флеш-память (англ. Flash-Memory) — разновидность твердотельной" << 500
+        << "Флеш-память (англ. flash memory) — разновидность твердотельной" << 500
         << "^[^\\n]+\\n\\n[^\\n]+\\n\\n[^\\n]+$";
     QTest::newRow("HDDVD") << "HDDVD" << "Label2"
         << "В\u00a0связи с\u00a0распространением телевидения высокой" << 338 << any;
@@ -186,7 +186,7 @@ void addWrittenParagraphRows()
     QTest::newRow("USB: two paragraphs") << "USB" << "Label2"
         << "USB (англ. Universal Serial Bus) —" << 252 << "^[^\\n]+\\n\\n[^\\n]+$";
     QTest::newRow("USB cable: no final full stop") << "USB" << "Label3"
-        << "USB-кабель представляет собой две витые пары:" << 201 << "^.*[^.\\s]$";
+        << "Кабель USB\u00a02.0 представляет собой две витые пары:" << 201 << "^.*[^.\\s]$";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // No screen cuts its texts: every label's text, wrapped at the label's width
-// with its own font, stays inside the label and inside the window.
+// with its own font, stays inside the label and inside the window; and the
+// text of every other control (options, check boxes, buttons, combo boxes)
+// lies whole inside the control, its frame and the window, at every zoom the
+// program is used at.
 
 #include "support/testsupport.h"
 
@@ -7,7 +10,14 @@
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
+#include "toolkit/formbutton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -25,6 +35,8 @@ class LabelsFitTest : public QObject {
 private slots:
     void labelTextIsWhole_data();
     void labelTextIsWhole();
+    void controlTextIsWhole_data();
+    void controlTextIsWhole();
     void exponentFollowsItsUnit_data();
     void exponentFollowsItsUnit();
 };
@@ -84,6 +96,156 @@ void LabelsFitTest::labelTextIsWhole()
         }
         layout.endLayout();
     }
+}
+
+namespace {
+
+// The zooms the program is used at: 100 %, the zooms fitted to a small screen
+// (83 % on a 1024×768 projector or a 1366×768 laptop, 85 %), and a desktop
+// scaled to 150 % and 200 %. A run given TEST_ZOOM checks that zoom alone.
+QList<double> usedZooms()
+{
+    if (const double asked = qEnvironmentVariable("TEST_ZOOM").toDouble(); asked > 0)
+        return {asked};
+    return {1.0, 0.83, 0.85, 1.5, 2.0};
+}
+
+// Screens built while it lives are built at this zoom.
+class ZoomedScreens {
+public:
+    explicit ZoomedScreens(double zoom)
+        : m_before(toolkit::zoom())
+    {
+        toolkit::setZoom(zoom);
+    }
+    ~ZoomedScreens() { toolkit::setZoom(m_before); }
+    ZoomedScreens(const ZoomedScreens &) = delete;
+    ZoomedScreens &operator=(const ZoomedScreens &) = delete;
+
+private:
+    double m_before;
+};
+
+// One text a control draws: the room it is laid out and clipped in, and the
+// box its lines fill, in the control's pixels, as the control lays it out.
+struct DrawnText {
+    QString text;
+    QRect room;
+    QRectF box;
+};
+
+QList<DrawnText> drawnTexts(const QWidget *control)
+{
+    const QFontMetricsF metrics(control->font());
+    // Across as the lines are laid out; down as high as their glyphs reach,
+    // centred in the room.
+    const auto laidOut = [&](const QRect &room, int flags, const QString &text) {
+        QRectF box = metrics.boundingRect(QRectF(room), flags, text);
+        const int height = wrappedTextHeight(control->font(), room.width(), flags, text);
+        box.setTop(room.top() + (room.height() - height) / 2.0);
+        box.setHeight(height);
+        return DrawnText{text, room, box};
+    };
+    if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
+        // Beside the indicator, wrapped at word boundaries.
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        return {laidOut(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, style.text)};
+    }
+    if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
+        // Beside the box, on one line.
+        QStyleOptionButton style;
+        style.initFrom(check);
+        style.text = check->text();
+        const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &style, check);
+        return {laidOut(room, Qt::AlignLeft | Qt::AlignVCenter, style.text)};
+    }
+    if (const auto *button = qobject_cast<const toolkit::FormButton *>(control)) {
+        // Inside the raised border, centred and wrapped.
+        return {laidOut(button->rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap,
+                        button->text())};
+    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
+        // The edit field shows what is typed and each item once chosen; it
+        // keeps a margin of 2 px at either side of its text.
+        const QLineEdit *field = combo->lineEdit();
+        const QRect room = field->contentsRect().adjusted(2, 0, -2, 0).translated(field->pos());
+        QStringList texts{combo->currentText()};
+        for (int item = 0; item < combo->count(); ++item)
+            texts.append(combo->itemText(item));
+        QList<DrawnText> drawn;
+        for (const QString &text : std::as_const(texts))
+            if (!text.isEmpty())
+                drawn.append(laidOut(room, Qt::AlignLeft | Qt::AlignVCenter, text));
+        return drawn;
+    }
+    return {};
+}
+
+// Where a control's pixels show: inside the control, each control it sits in,
+// and the window; in the window's pixels.
+QRect visibleArea(const QWidget *control, const QWidget *window)
+{
+    QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    for (const QWidget *outer = control->parentWidget(); outer && outer != window; outer = outer->parentWidget())
+        area &= QRect(outer->mapTo(window, QPoint(0, 0)), outer->size());
+    return area & window->rect();
+}
+
+} // namespace
+
+void LabelsFitTest::controlTextIsWhole_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : usedZooms())
+        for (const QString &name : allScreenNames())
+            QTest::addRow("%s at %d %%", qPrintable(name), int(std::lround(zoom * 100))) << name << zoom;
+}
+
+// Options, check boxes, buttons and combo boxes: each text lies inside its
+// control, the frame holding it and the window, every line of it.
+void LabelsFitTest::controlTextIsWhole()
+{
+    QFETCH(QString, screen);
+    QFETCH(double, zoom);
+
+    const ZoomedScreens zoomed(zoom);
+    ProgramFixture program;
+    const toolkit::Screen *window = program.screen(screen);
+    QVERIFY(window);
+    // The lowest rows of a line's descent and the top of its ascent hold no
+    // ink; zoomed, each control's place is rounded to whole pixels.
+    const double rounding = zoom == 1.0 ? 0 : 1;
+    const double slackDown = kSlack * std::max(1.0, zoom) + rounding;
+    const double slackAcross = rounding / 2;
+
+    QStringList clipped;
+    for (const toolkit::ControlDesc &desc : window->layout().controls) {
+        const QWidget *control = window->control(QString::fromUtf8(desc.name));
+        QVERIFY(control);
+        const QPoint origin = control->mapTo(window, QPoint(0, 0));
+        for (const DrawnText &drawn : drawnTexts(control)) {
+            // A text wider or taller than its room is cut at the room's edges.
+            const QRect shown = visibleArea(control, window) & drawn.room.translated(origin);
+            const QRectF box = drawn.box.translated(origin);
+            if (box.left() < shown.left() - slackAcross || box.right() > shown.left() + shown.width() + slackAcross
+                || box.top() < shown.top() - slackDown || box.bottom() > shown.top() + shown.height() + slackDown)
+                clipped.append(QStringLiteral("%1.%2 at %3 %: «%4» needs x %5..%6, y %7..%8; shows x %9..%10, y %11..%12")
+                                   .arg(screen, QString::fromUtf8(desc.name)).arg(std::lround(zoom * 100))
+                                   .arg(drawn.text).arg(box.left(), 0, 'f', 1).arg(box.right(), 0, 'f', 1)
+                                   .arg(box.top(), 0, 'f', 1).arg(box.bottom(), 0, 'f', 1)
+                                   .arg(shown.left()).arg(shown.left() + shown.width())
+                                   .arg(shown.top()).arg(shown.top() + shown.height()));
+        }
+    }
+    QEXPECT_FAIL("f0 at 75 %",
+                 "at 75 %, below the zooms of the school screens, the class number's box is too "
+                 "narrow for «10» and «11»; its size is the layout's",
+                 Abort);
+    QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("texts cut off:\n") + clipped.join(QLatin1Char('\n'))));
 }
 
 void LabelsFitTest::exponentFollowsItsUnit_data()

@@ -4,6 +4,8 @@
 // English dictionaries, and the program's own words in programwords.txt), and
 // each text is set right (dashes, decimal commas, units, spaces, capitals,
 // brackets). The word after a result screen's score agrees with the score.
+// What a screen reader says of the windows, controls and pictures is spelled
+// right too, with ё where it is said.
 
 #include "support/testsupport.h"
 
@@ -53,6 +55,26 @@ QList<ShownText> screenTexts(const toolkit::Screen *screen)
                 texts.append({QStringLiteral("%1 item %2").arg(place).arg(item + 1),
                               combo->itemText(item)});
         }
+    }
+    return texts;
+}
+
+// What a screen reader says of the window and of each control and picture
+// besides its text: their accessible names and descriptions.
+QList<ShownText> spokenTexts(const toolkit::Screen *screen)
+{
+    const QString name = screen->screenName();
+    QList<ShownText> texts;
+    const auto add = [&texts](const QString &place, const QWidget *widget) {
+        if (!widget->accessibleName().isEmpty())
+            texts.append({place + QStringLiteral(" (accessible name)"), widget->accessibleName()});
+        if (!widget->accessibleDescription().isEmpty())
+            texts.append({place + QStringLiteral(" (accessible description)"), widget->accessibleDescription()});
+    };
+    add(name, screen);
+    for (const toolkit::ControlDesc &desc : screen->layout().controls) {
+        const QString control = QString::fromUtf8(desc.name);
+        add(name + QLatin1Char('.') + control, screen->control(control));
     }
     return texts;
 }
@@ -205,20 +227,34 @@ struct TypographyRule {
 const TypographyRule kTypographyRules[] = {
     {"a one-letter word keeps to the next word (U+00A0)", "(?<![\\p{L}\\p{N}])[вксиаоуяВКСИАОУЯ] "},
     {"a dash is an em dash (—), not a hyphen", "(?:^|[ \\x{00A0}])-\\s"},
-    {"a decimal comma", "\\d\\.\\d"},
+    // A version number keeps its point: «USB 2.0».
+    {"a decimal comma", "(?<!USB\\x{00A0})\\d\\.\\d"},
     {"bytes are «КБ», «МБ», «ГБ», «ТБ»", "(?<!\\p{L})[КМГТ]б(?!\\p{L})"},
     {"a number keeps to its unit (U+00A0)", "\\d (?:[КМГТ]Б|[кМГ]бит)(?!\\p{L})"},
     // Runs of spaces before a full stop leave room for an exponent drawn by a
     // label of its own (the touchpad's "см²").
     {"one space between words", "(?<=\\S)[ \\x{00A0}]{2,}(?=[^\\s.])"},
     {"a sentence starts with a capital letter", "(?<!англ|греч)[.!?][ \\x{00A0}]+\\p{Ll}"},
+    {"«Для того чтобы» opening a sentence keeps together",
+     "(?:^|[.!?][ \\x{00A0}]+)Для того, чтобы"},
+    // Slips in agreement that were once made here.
+    {"ОЗУ, the device, is «его»", "ОЗУ[^.!?]*(?<!\\p{L})её(?!\\p{L})"},
+    {"«колонки» are «устройства»", "(?<!\\p{L})[Кк]олонки — устройство(?!\\p{L})"},
 };
 
-// The faults of one text: "rule: …context…" for each.
-QStringList typographyFaults(const QString &text)
+// Words spelled with е where ё is said, once found in the program; hunspell
+// takes both spellings.
+const TypographyRule kYoRules[] = {
+    {"ё in «разъём»", "(?<!\\p{L})[Рр]азъем"},
+    {"ё in «чёрный»", "(?<![\\p{L}])[Чч]ерн(?:ый|ая|ое|ые|ого|ой|ую|ым|ых|ыми|о-)"},
+};
+
+// Where a text breaks these rules: "rule: …context…" for each.
+template<std::size_t N>
+QStringList ruleFaults(const QString &text, const TypographyRule (&rules)[N])
 {
     QStringList faults;
-    for (const auto &[rule, fault] : kTypographyRules) {
+    for (const auto &[rule, fault] : rules) {
         const QRegularExpression pattern(QString::fromUtf8(fault));
         Q_ASSERT(pattern.isValid());
         for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext();) {
@@ -227,6 +263,13 @@ QStringList typographyFaults(const QString &text)
             faults.append(QStringLiteral("%1: …%2…").arg(QString::fromUtf8(rule), context));
         }
     }
+    return faults;
+}
+
+// The faults of one text: "rule: …context…" for each.
+QStringList typographyFaults(const QString &text)
+{
+    QStringList faults = ruleFaults(text, kTypographyRules) + ruleFaults(text, kYoRules);
     // Brackets and quotes are closed; a question's number "1)" and the smile
     // "=)" open none.
     static const QRegularExpression number(QStringLiteral("^\\s*\\d+\\)"));
@@ -255,11 +298,14 @@ private slots:
     void pointsWordAgrees();
     void resultScreenSaysTheWord_data();
     void resultScreenSaysTheWord();
+    void spokenTextsSayYo_data();
+    void spokenTextsSayYo();
 
 private:
     void addPlaceRows();
     QSet<QString> m_own;
     QHash<QString, QList<ShownText>> m_texts; // by screen, and the message boxes
+    QHash<QString, QList<ShownText>> m_spoken; // by screen
     QSet<QString> m_misspelt;                 // "place: word"
     QString m_spellError;
 };
@@ -273,7 +319,8 @@ void TextsTest::initTestCase()
     QList<ShownText> all;
     for (const QString &name : allScreenNames()) {
         m_texts.insert(name, screenTexts(program.screen(name)));
-        all += m_texts.value(name);
+        m_spoken.insert(name, spokenTexts(program.screen(name)));
+        all += m_texts.value(name) + m_spoken.value(name);
     }
     m_texts.insert(kMessageBoxes, messageBoxTexts(program.desktop));
     all += m_texts.value(kMessageBoxes);
@@ -314,6 +361,21 @@ void TextsTest::checksCatchFaults_data()
                                   << QStringLiteral("a sentence");
     QTest::newRow("bracket left open") << QStringLiteral("CD (Compact Disc") << QString()
                                        << QStringLiteral("brackets");
+    QTest::newRow("a version") << QStringLiteral("Кабель USB\u00a02.0.") << QString() << QString();
+    QTest::newRow("Для того, чтобы") << QStringLiteral("Шина есть. Для того, чтобы читать.") << QString()
+                                     << QStringLiteral("«Для того чтобы»");
+    QTest::newRow("inside a sentence") << QStringLiteral("Нужен адрес для того, чтобы читать.")
+                                       << QString() << QString();
+    QTest::newRow("ОЗУ … её") << QStringLiteral("Основная характеристика ОЗУ — её объём.") << QString()
+                              << QStringLiteral("ОЗУ");
+    QTest::newRow("ОЗУ, память … её") << QStringLiteral("ОЗУ — память. Её объём велик.") << QString()
+                                      << QString();
+    QTest::newRow("колонки … устройство") << QStringLiteral("Колонки — устройство для звука.") << QString()
+                                          << QStringLiteral("«колонки»");
+    QTest::newRow("разъем") << QStringLiteral("Мышь с\u00a0разъемом USB.") << QString()
+                            << QStringLiteral("ё in «разъём»");
+    QTest::newRow("Черный") << QStringLiteral("Черный джойстик.") << QString()
+                            << QStringLiteral("ё in «чёрный»");
 }
 
 void TextsTest::checksCatchFaults()
@@ -358,7 +420,7 @@ void TextsTest::spelling()
 
     QStringList found;
     for (const QString &fault : std::as_const(m_misspelt))
-        for (const ShownText &shown : m_texts.value(screen))
+        for (const ShownText &shown : m_texts.value(screen) + m_spoken.value(screen))
             if (fault.startsWith(shown.place + QStringLiteral(": ")) && !found.contains(fault))
                 found.append(fault);
     found.sort();
@@ -445,6 +507,25 @@ void TextsTest::resultScreenSaysTheWord()
     QCOMPARE(result->label(QStringLiteral("Label3"))->text(), shown);
     const QString sentence = QStringLiteral("Вы набрали %1 %2").arg(score).arg(shown);
     QVERIFY2(result->accessibleDescription().contains(sentence), qPrintable(result->accessibleDescription()));
+}
+
+// A screen reader says ё where the screen shows it: the accessible names and
+// descriptions keep to the words the program once wrote with е.
+void TextsTest::spokenTextsSayYo_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString &name : allScreenNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TextsTest::spokenTextsSayYo()
+{
+    QFETCH(QString, screen);
+    QStringList found;
+    for (const ShownText &spoken : m_spoken.value(screen))
+        for (const QString &fault : ruleFaults(spoken.text, kYoRules))
+            found.append(spoken.place + QStringLiteral(": ") + fault);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TextsTest)

@@ -236,7 +236,7 @@ def scenario(program):
         sr.wait_focus("Результат")
         d.key("Return")
 
-        result = sr.window("Результат теста 2")
+        result = sr.window("Отметка за тест 2")
         check(PUPIL in result.description and "Вы набрали 12 баллов" in result.description,
               "the result screen describes itself as %r" % result.description)
         check(sr.text_of(result, PUPIL), "the pupil's name is not readable on the result screen")
@@ -245,7 +245,7 @@ def scenario(program):
         # Exit, by keys: the confirmation and its OK.
         sr.tab_to("Выход")
         d.key("Return")
-        d.wait_windows([" ", "Выход из программы"])
+        d.wait_windows(["Отметка", "Выход из программы"])
         d.key("Return")
         code = d.wait_exit()
         check(code == 0, "the program ended with status %s; output:\n%s" % (code, d.output()))

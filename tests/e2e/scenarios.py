@@ -224,11 +224,10 @@ def answer_all_right(d, test1):
 
 def result_screen(d, title, layouts):
     """Waits for a result screen and tells which one it is by where its two buttons
-    are; checks that the name and the score are drawn. A title of None takes any
-    title: Qt puts the program's name in a title bar whose caption is empty."""
+    are; checks that the name and the score are drawn."""
     def shown():
         windows = d.windows()
-        if len(windows) == 1 and (title is None or windows[0].name == title) \
+        if len(windows) == 1 and windows[0].name == title \
                 and any(windows[0].has_size(*layout[0]) for layout in layouts.values()):
             return windows[0]
         return None
@@ -353,7 +352,7 @@ def scenario_test2(program):
         place_all_right(d, board)
         placed = d.settled_screenshot(board)
         d.click_rect(board, T2_RESULT)
-        screen, shot, name = result_screen(d, None, TEST2_RESULTS)
+        screen, shot, name = result_screen(d, "Отметка", TEST2_RESULTS)
         check(name == "five2", "a perfect board gave %s, expected five2" % name)
         check(text_drawn(shot, (240, 3720, 5535, 735)), "the name is not shown")
         check(text_drawn(shot, (2760, 4680, 735, 735)), "the score is not shown")
@@ -367,7 +366,7 @@ def scenario_test2(program):
         check(reset.data == fresh.data, "the board was not reset")
         check(reset.data != placed.data, "the board never changed")
         d.click_rect(board, T2_RESULT)
-        screen, shot, name = result_screen(d, None, TEST2_RESULTS)
+        screen, shot, name = result_screen(d, "Отметка", TEST2_RESULTS)
         check(name == "two2", "an untouched board gave %s, expected two2" % name)
         exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
 
@@ -404,7 +403,7 @@ def scenario_quiet(program):
             board = d.wait_window("Тест 2")
             d.drag(board, centre(T2_HOME["клавиатура"]), (3600, 300))
             d.click_rect(board, T2_RESULT)
-            screen, _, _ = result_screen(d, None, TEST2_RESULTS)
+            screen, _, _ = result_screen(d, "Отметка", TEST2_RESULTS)
             exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
             after = snapshot(home)
         check(after == before, "the program left files behind: %s" % sorted(set(after) - set(before)))
@@ -439,7 +438,7 @@ def scenario_journal(program):
             d.click_rect(f1, F1_TEST2)
             board = d.wait_window("Тест 2")
             d.click_rect(board, T2_RESULT)
-            screen, _, result = result_screen(d, None, TEST2_RESULTS)
+            screen, _, result = result_screen(d, "Отметка", TEST2_RESULTS)
             check(result == "two2", "an untouched board gave %s" % result)
             exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
         with open(path, "rb") as f:
@@ -558,7 +557,7 @@ def scenario_small_screen(program, size):
         check_size(board, 16680, 12840)
         place_all_right(d, board)
         d.click_rect(board, T2_RESULT)
-        screen, shot, name = result_screen(d, None, TEST2_RESULTS)
+        screen, shot, name = result_screen(d, "Отметка", TEST2_RESULTS)
         check(name == "five2", "a perfect board gave %s, expected five2" % name)
         check(text_drawn(shot, (2760, 4680, 735, 735), d.zoom), "the score is not shown")
         exit_cancelled_then_accepted(d, screen, (960, 6600, 1695, 855))

@@ -308,7 +308,7 @@ def board(d):
             d.press_and_hear("shift+Up", in_band(device, "1"))
             d.press_and_hear("shift+Down", in_band(device, key))
     d.press_and_hear("Tab", "Результат " + BUTTON)
-    d.press_and_hear("Return", "Результат теста 2",
+    d.press_and_hear("Return", "Отметка за тест 2",
                      "%s. Вы набрали 12 баллов. Ваша отметка" % PUPIL, "5. Так держать",
                      "На главную страницу " + BUTTON)
 

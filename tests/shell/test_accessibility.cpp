@@ -212,7 +212,7 @@ void AccessibilityTest::questionFramesNamedByQuestion()
     QCOMPARE(accessibleText(test1->control("Frame1"), QAccessible::Name),
              QStringLiteral("1) Какой принцип используется в архитектуре современных ПК?"));
     QCOMPARE(accessibleText(test1->control("Frame6"), QAccessible::Name),
-             QStringLiteral("6) Из каких перечисленных устройств информация стирается при отключении "
+             QStringLiteral("6) В каких из перечисленных устройств информация стирается при отключении "
                             "электропитания?"));
     // A box that lies over its question's frame rather than in it is described
     // by the question all the same.
@@ -228,7 +228,7 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
     shared().Test2Score = 11;
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
-    QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Результат теста 2"));
+    QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Отметка за тест 2"));
     QCOMPARE(accessibleText(five2, QAccessible::Description),
              QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка\u00a0— 5. Так держать!!!"));
     navigate(five2, QStringLiteral("f1"));

@@ -144,15 +144,18 @@ DesignMetrics designMetrics(const QFont &font)
 
 int wrappedTextHeight(const QLabel *label)
 {
-    const QFontMetricsF metrics(label->font());
-    qreal laidOut = metrics
-        .boundingRect(QRectF(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(),
-                      label->text())
-        .height();
+    return wrappedTextHeight(label->font(), label->width(), int(Qt::TextWordWrap | label->alignment()),
+                             label->text());
+}
+
+int wrappedTextHeight(const QFont &font, int width, int flags, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    qreal laidOut = metrics.boundingRect(QRectF(0, 0, width, 100000), flags, text).height();
     qreal height = metrics.height();
     qreal lineSpacing = metrics.lineSpacing();
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    const DesignMetrics design = designMetrics(label->font());
+    const DesignMetrics design = designMetrics(font);
     if (design.height > 0) {
         const int lines = 1 + int(std::lround((laidOut - height) / lineSpacing));
         height = design.height;

@@ -88,11 +88,14 @@ void prepareTestApplication();
 // The names of all the program's screens, in the program's order.
 const QStringList &allScreenNames();
 
+class QFont;
 class QLabel;
 // Height in pixels that the label's text needs when wrapped at the label's
 // width with its own font, down to the last line's glyphs; compare with
 // label->height() to see that no line is cut.
 int wrappedTextHeight(const QLabel *label);
+// The same for a text laid out with these flags at this width in this font.
+int wrappedTextHeight(const QFont &font, int width, int flags, const QString &text);
 
 // Types text into a widget with real key events, one character at a time;
 // unlike QTest::keyClicks it takes any Unicode text.
