@@ -83,7 +83,9 @@ void printError(const QString &text)
 
 void showMessage(const QString &text, const QString &title, bool problem)
 {
-    toolkit::desktop().messageBox(text, problem ? toolkit::MbExclamation : toolkit::MbOkOnly, title);
+    toolkit::desktop().messageBox(text,
+                                  problem ? toolkit::kWarningBox : toolkit::MessageBoxKind{},
+                                  title);
 }
 
 bool windowsCanOpen()

@@ -104,7 +104,8 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
         outcome.result = result;
         outcome.journal = outcome.page = path;
         outcome.reason = QStringLiteral("Permission denied");
-        desktop.messageBox(reportOutcomeText(outcome, true), 0, desktop.boxes.constLast().title);
+        desktop.messageBox(reportOutcomeText(outcome, true), toolkit::kWarningBox,
+                           desktop.boxes.constLast().title);
     }
 
     QList<ShownText> texts;
