@@ -645,7 +645,7 @@ def _test2(d):
 
 def _test2_result(d):
     d.click_rect(_test2(d), T2_RESULT)
-    return result_screen(d, None, TEST2_RESULTS)[0]
+    return result_screen(d, "Отметка", TEST2_RESULTS)[0]
 
 
 SCREEN_KINDS = [
