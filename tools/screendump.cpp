@@ -9,6 +9,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "program/startup.h"
+#include "screens/common/resultscreen.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/pictures.h"
 #include "toolkit/screen.h"
@@ -126,8 +127,9 @@ void prepareSample(const QString &screen)
     for (const auto &sample : kSampleScores) {
         if (screen == QLatin1String(sample.screen)) {
             shared().PupilName = QStringLiteral("Иванов Иван");
-            shared().Test1Score = sample.score;
-            shared().Test2Score = sample.score;
+            auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen));
+            if (result)
+                result->setOutcome({.score = sample.score, .details = {}});
         }
     }
 }

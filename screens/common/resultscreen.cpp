@@ -2,6 +2,7 @@
 
 #include "app/journalsession.h"
 #include "app/navigation.h"
+#include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
@@ -93,7 +94,7 @@ ResultScreen::ResultScreen(const ResultScreenTable &table, const Style &style)
     , m_mark(table.mark)
 {
     connect(button(QStringLiteral("command1")), &FormButton::clicked, this,
-            [this] { command1_Click(); });
+            &ResultScreen::command1_Click);
     connect(button(QStringLiteral("C1")), &FormButton::clicked, this, [] { exitConfirmation(); });
 }
 
@@ -102,12 +103,33 @@ void ResultScreen::formLoad()
     showResult();
 }
 
+ResultScreen *ResultScreen::showOutcome(QWidget *from, const QString &resultScreen,
+                                        const TestOutcome &outcome)
+{
+    auto *screen = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(resultScreen));
+    if (!screen) {
+        qWarning("showOutcome: \"%s\" is no result screen", qUtf8Printable(resultScreen));
+        return nullptr;
+    }
+    screen->setOutcome(outcome);
+    navigate(from, resultScreen);
+    return screen;
+}
+
 void ResultScreen::showResult()
 {
+    const int score = m_outcome.score;
     label(QStringLiteral("l1"))->setText(shared().PupilName);
-    label(QStringLiteral("l2"))->setText(QString::number(score()));
-    label(QStringLiteral("Label3"))->setText(pointsWord(score()) + QLatin1Char('.'));
-    setAccessibleDescription(resultSentence(shared().PupilName, score(), layout()));
+    label(QStringLiteral("l2"))->setText(QString::number(score));
+    label(QStringLiteral("Label3"))->setText(pointsWord(score) + QLatin1Char('.'));
+    setAccessibleDescription(resultSentence(shared().PupilName, score, layout()));
+}
+
+void ResultScreen::command1_Click()
+{
+    m_outcome = {};
+    emit backToMainMenu();
+    navigate(this, QStringLiteral("f1"));
 }
 
 
@@ -117,6 +139,6 @@ void ResultScreen::showEvent(QShowEvent *event)
 {
     showResult();
     if (!event->spontaneous())
-        journalResult(testNumber(), score(), m_mark, details());
+        journalResult(testNumber(), m_outcome.score, m_mark, m_outcome.details);
     Screen::showEvent(event);
 }

@@ -23,10 +23,17 @@ struct ResultScreenTable {
 // "баллов" (0, 5 to 20, −5).
 QString pointsWord(int score);
 
+// What one press of a test's "Результат" yields for its result screen and the
+// teacher's journal: the score and the result of each question or device.
+struct TestOutcome {
+    int score = 0;
+    QList<ResultDetail> details;
+};
+
 // A test's result screen: the mark's picture, the pupil's name, "Вы набрали" N
 // and the word that agrees with N, the mark sentence, and two buttons, "На
-// главную страницу" (command1, which each test resets its own way) and "Выход"
-// (C1).
+// главную страницу" (command1, which clears the outcome and tells the test's
+// screen to reset itself) and "Выход" (C1).
 class ResultScreen : public toolkit::Screen {
     Q_OBJECT
 public:
@@ -49,13 +56,25 @@ public:
     // screen built but not shown yet holds).
     void formLoad() override;
 
+    // The outcome this screen shows from its next showing on; a screen no test
+    // has handed one shows a score of 0.
+    void setOutcome(const TestOutcome &outcome) { m_outcome = outcome; }
+    const TestOutcome &outcome() const { return m_outcome; }
+
+    // Hands a test's outcome to its result screen (one of the screens of the
+    // screen catalogue) and goes there from the test's screen. Returns that
+    // screen, or nullptr when the name is no result screen's.
+    static ResultScreen *showOutcome(QWidget *from, const QString &resultScreen,
+                                     const TestOutcome &outcome);
+
+signals:
+    // "На главную страницу" was pressed: the outcome is cleared and the main
+    // menu comes next. The screen that handed the outcome resets itself here.
+    void backToMainMenu();
+
 protected:
-    virtual void command1_Click() = 0;
-    virtual int score() const = 0;
-    // For the teacher's journal: the test (1 or 2) and the result of each of
-    // its questions or devices.
+    // For the teacher's journal: the test, 1 or 2.
     virtual int testNumber() const = 0;
-    virtual QList<ResultDetail> details() const = 0;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -64,7 +83,9 @@ private:
     // accessible description, so that a screen reader reads it as the window
     // opens; at every showing too.
     void showResult();
+    void command1_Click();
 
+    TestOutcome m_outcome;
     // The mark this screen gives: 2 to 5.
     const int m_mark;
 };

@@ -1,8 +1,7 @@
 #include "screens/test1/test1.h"
 
-#include "app/navigation.h"
-#include "app/sharedstate.h"
 #include "screens/common/palette.h"
+#include "screens/common/resultscreen.h"
 #include "screens/test1/test1scoring.h"
 #include "toolkit/formbutton.h"
 
@@ -252,12 +251,14 @@ QSet<QString> Test1::chosenAnswers() const
     return chosen;
 }
 
-// The score is stored before the result screen is created or shown, so that
-// the screen shows it.
+// The result screen gets the score and each question's result ("В1" to "В7").
 void Test1::command1_Click()
 {
-    const Test1Outcome outcome = scoreTest1(chosenAnswers());
-    m_QuestionResult = outcome.questionResults;
-    shared().Test1Score = outcome.score;
-    navigate(this, test1ResultScreen(outcome.score));
+    const Test1Outcome scored = scoreTest1(chosenAnswers());
+    m_QuestionResult = scored.questionResults;
+    TestOutcome outcome{.score = scored.score, .details = {}};
+    for (int question = 1; question <= 7; ++question)
+        outcome.details.append({QStringLiteral("В%1").arg(question),
+                                scored.questionResults.at(std::size_t(question - 1)) == 1});
+    ResultScreen::showOutcome(this, test1ResultScreen(scored.score), outcome);
 }

@@ -1,10 +1,5 @@
 #include "screens/test1/test1resultscreen.h"
 
-#include "app/navigation.h"
-#include "app/screenregistry.h"
-#include "app/sharedstate.h"
-#include "screens/test1/test1.h"
-
 namespace {
 
 const ResultScreenTable kResultScreens[] = {
@@ -47,27 +42,4 @@ QStringList Test1ResultScreen::names()
 Test1ResultScreen::Test1ResultScreen(const QString &name)
     : ResultScreen(*find(kResultScreens, name), kStyle)
 {
-}
-
-int Test1ResultScreen::score() const
-{
-    return shared().Test1Score;
-}
-
-// The questionnaire's results of the press that opened this screen.
-QList<ResultDetail> Test1ResultScreen::details() const
-{
-    const auto *questionnaire =
-        static_cast<const Test1 *>(ScreenRegistry::instance().existing(QStringLiteral("test1")));
-    QList<ResultDetail> results;
-    for (int question = 1; question <= 7; ++question)
-        results.append({QStringLiteral("В%1").arg(question),
-                        questionnaire && questionnaire->questionResult(question) == 1});
-    return results;
-}
-
-void Test1ResultScreen::command1_Click()
-{
-    shared().Test1Score = 0;
-    navigate(this, QStringLiteral("f1"));
 }

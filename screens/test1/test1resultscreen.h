@@ -12,9 +12,5 @@ public:
     static QStringList names();
 
 protected:
-    // Back to the main menu with the score reset.
-    void command1_Click() override;
-    int score() const override;
     int testNumber() const override { return 1; }
-    QList<ResultDetail> details() const override;
 };

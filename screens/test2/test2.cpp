@@ -1,8 +1,7 @@
 #include "screens/test2/test2.h"
 
-#include "app/navigation.h"
-#include "app/sharedstate.h"
 #include "screens/common/palette.h"
+#include "screens/common/resultscreen.h"
 #include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 #include "screens/test2/test2keyboard.h"
@@ -110,9 +109,16 @@ QList<PicturePosition> Test2::picturePositions() const
     return positions;
 }
 
+// The result screen gets the score and each device's placement, named as the
+// board shows it to the pupil ("Жёсткий диск"); its "На главную страницу"
+// puts the pictures back home.
 void Test2::Command13_Click()
 {
-    const Test2Mark mark = markTest2Board(picturePositions());
-    shared().Test2Score = mark.score;
-    navigate(this, mark.screen);
+    const QList<PicturePosition> positions = picturePositions();
+    const Test2Mark mark = markTest2Board(positions);
+    TestOutcome outcome{.score = mark.score, .details = {}};
+    for (const DevicePlacement &device : test2Placements(positions))
+        outcome.details.append({deviceShownName(device.name), device.right});
+    if (ResultScreen *result = ResultScreen::showOutcome(this, mark.screen, outcome))
+        connect(result, &ResultScreen::backToMainMenu, this, &Test2::reset, Qt::UniqueConnection);
 }

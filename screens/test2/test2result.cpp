@@ -1,12 +1,5 @@
 #include "screens/test2/test2result.h"
 
-#include "app/navigation.h"
-#include "app/sharedstate.h"
-#include "screens/test2/test2devices.h"
-#include "screens/test2/test2scoring.h"
-
-using namespace toolkit;
-
 namespace {
 
 const ResultScreenTable kResultScreens[] = {
@@ -43,32 +36,7 @@ QStringList Test2Result::names()
     return namesOf(kResultScreens);
 }
 
-Test2Result::Test2Result(const QString &name, Test2Board board)
-    : ResultScreen(*find(kResultScreens, name), kStyle), m_board(std::move(board))
+Test2Result::Test2Result(const QString &name)
+    : ResultScreen(*find(kResultScreens, name), kStyle)
 {
-}
-
-int Test2Result::score() const
-{
-    return shared().Test2Score;
-}
-
-// The board as the pupil left it when pressing "Результат", each device
-// named as the board shows it to the pupil ("Жёсткий диск").
-QList<ResultDetail> Test2Result::details() const
-{
-    QList<ResultDetail> results;
-    const QList<PicturePosition> positions = m_board.positions();
-    if (!positions.isEmpty()) {
-        for (const DevicePlacement &device : test2Placements(positions))
-            results.append({deviceShownName(device.name), device.right});
-    }
-    return results;
-}
-
-void Test2Result::command1_Click()
-{
-    shared().Test2Score = 0;
-    m_board.reset();
-    navigate(this, QStringLiteral("f1"));
 }

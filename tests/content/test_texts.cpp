@@ -490,13 +490,7 @@ void TextsTest::resultScreenSaysTheWord()
 
     ProgramFixture program;
     QVERIFY(program.startRegistered());
-    const bool test1 = !screen.endsWith(QLatin1Char('2'));
-    const auto setScore = [&](int value) {
-        if (test1)
-            shared().Test1Score = value;
-        else
-            shared().Test2Score = value;
-    };
+    const auto setScore = [&](int value) { setResultScore(screen, value); };
     setScore(scoreBefore);
     navigate(program.screen(QStringLiteral("f1")), screen);
     toolkit::Screen *result = program.screen(screen);

@@ -6,6 +6,7 @@
 #include "app/journalsession.h"
 #include "app/screenregistry.h"
 #include "screens/test1/test1resultscreen.h"
+#include "screens/test2/test2devices.h"
 #include "screens/test2/test2result.h"
 #include "toolkit/screen.h"
 
@@ -138,8 +139,18 @@ void JournalScreensTest::markAsShown()
     CHECKED(registerPupil(program, QStringLiteral("Петров Пётр")));
     QVERIFY(clickControl(QStringLiteral("f1"), testButton));
 
-    toolkit::Screen *result = ScreenRegistry::instance().screen(screen);
+    // The outcome its test hands the screen: every question or device wrong.
+    TestOutcome outcome;
+    if (testButton == QLatin1String("Command13")) {
+        for (int question = 1; question <= 7; ++question)
+            outcome.details.append({QStringLiteral("В%1").arg(question), false});
+    } else {
+        for (const BoardDevice &device : boardDevices())
+            outcome.details.append({deviceShownName(QString::fromUtf8(device.name)), false});
+    }
+    auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen));
     QVERIFY(result);
+    result->setOutcome(outcome);
     result->show();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

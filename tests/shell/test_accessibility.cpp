@@ -91,8 +91,8 @@ void AccessibilityTest::everyScreen()
     QFETCH(int, score);
     ProgramFixture program;
     QVERIFY(program.startRegistered(kPupil));
-    shared().Test1Score = score;
-    shared().Test2Score = score;
+    if (score != -100)
+        setResultScore(screen, score);
     navigate(program.screen(QStringLiteral("f1")), screen);
     toolkit::Screen *window = ScreenRegistry::instance().existing(screen);
     QVERIFY(window);
@@ -225,14 +225,14 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
 {
     ProgramFixture program;
     QVERIFY(program.startRegistered(kPupil));
-    shared().Test2Score = 11;
+    setResultScore(QStringLiteral("five2"), 11);
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
     QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Отметка за тест 2"));
     QCOMPARE(accessibleText(five2, QAccessible::Description),
              QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка\u00a0— 5. Так держать!!!"));
     navigate(five2, QStringLiteral("f1"));
-    shared().Test2Score = 12;
+    setResultScore(QStringLiteral("five2"), 12);
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));
     QVERIFY(accessibleText(five2, QAccessible::Description).contains(QStringLiteral("12 баллов")));
 }

@@ -32,8 +32,9 @@ namespace {
 // screens shown, and the state of every control of every screen built.
 QStringList programState()
 {
-    QStringList state{shared().PupilName, QString::number(shared().Test1Score),
-                      QString::number(shared().Test2Score), visibleScreens().join(' ')};
+    QStringList state{shared().PupilName, visibleScreens().join(' ')};
+    for (const QString &name : allScreenNames())
+        state << QString::number(resultScore(name));
     for (const QString &name : allScreenNames()) {
         toolkit::Screen *screen = ScreenRegistry::instance().existing(name);
         if (!screen)
@@ -158,8 +159,10 @@ void NavigationTest::exitConfirms()
     QVERIFY(program.startRegistered("Орлова Мария"));
     for (const QString &name : allScreenNames())
         program.screen(name);
-    shared().Test1Score = 5;
-    shared().Test2Score = 9;
+    for (const char *result : {"two", "Three", "Four", "five"})
+        setResultScore(result, 5);
+    for (const char *result : {"two2", "three2", "four2", "five2"})
+        setResultScore(result, 9);
     if (screen != "f1")
         navigate(program.screen("f1"), screen);
     toolkit::Screen *shown = program.screen(screen);

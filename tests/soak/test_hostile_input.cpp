@@ -342,7 +342,7 @@ void HostileInputTest::clicksQueuedBeforeTheFirstIsHandled()
         queueClick(from, centreOf(from, then.toUtf8().constData()));
     QCoreApplication::processEvents();
     QCOMPARE(visibleScreens(), QStringList{target});
-    QCOMPARE(shared().Test1Score, 0);
+    QCOMPARE(resultScore("two"), 0);
     QVERIFY(program.desktop.boxes.isEmpty());
     for (const QString &name : allScreenNames())
         QVERIFY(ScreenRegistry::instance().creations(name) <= 1);

@@ -667,12 +667,14 @@ private:
             return QStringLiteral("an error box outside registration");
 
         // Scores and what the result screens show.
-        const int score1 = shared().Test1Score;
-        const int score2 = shared().Test2Score;
-        if (now == QLatin1String("f1") && (score1 != 0 || score2 != 0))
-            return QStringLiteral("main menu with scores %1 and %2").arg(score1).arg(score2);
+        if (now == QLatin1String("f1")) {
+            for (const QString &result : kTest1Results + kTest2Results)
+                if (resultScore(result) != 0)
+                    return QStringLiteral("main menu with %1 holding score %2")
+                        .arg(result).arg(resultScore(result));
+        }
         if (kTest1Results.contains(now) || kTest2Results.contains(now)) {
-            const int score = kTest1Results.contains(now) ? score1 : score2;
+            const int score = resultScore(now);
             if (!scoreFits(now, score))
                 return QStringLiteral("%1 shows score %2").arg(now).arg(score);
             toolkit::Screen *result = registry.existing(now);

@@ -3,6 +3,7 @@
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "program/startup.h"
+#include "screens/common/resultscreen.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
@@ -87,6 +88,20 @@ QStringList visibleScreens()
             names << name;
     }
     return names;
+}
+
+int resultScore(const QString &screen)
+{
+    const auto *result = qobject_cast<const ResultScreen *>(ScreenRegistry::instance().existing(screen));
+    return result ? result->outcome().score : 0;
+}
+
+void setResultScore(const QString &screen, int score)
+{
+    if (auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen)))
+        result->setOutcome({.score = score, .details = {}});
+    else
+        qWarning("setResultScore: \"%s\" is no result screen", qUtf8Printable(screen));
 }
 
 void clickWidget(QWidget *widget)

@@ -70,6 +70,13 @@ public:
 // Names of the screens that are visible now.
 QStringList visibleScreens();
 
+// The score in the outcome a result screen holds ("two" … "five2"); 0 for a
+// result screen not made yet.
+int resultScore(const QString &screen);
+// Hands a result screen, made now if need be, an outcome with that score and
+// no details, as its test's "Результат" does before showing it.
+void setResultScore(const QString &screen, int score);
+
 // A left click in the middle of a widget, with real mouse events.
 void clickWidget(QWidget *widget);
 // Clicks the control of that name on the screen of that name. False, with the

@@ -90,7 +90,7 @@ void pressResult(const QString &screen, int score, const QString &pupil)
 {
     CHECKED(click("command1"));
     QCOMPARE(visibleScreens(), QStringList{screen});
-    QCOMPARE(shared().Test1Score, score);
+    QCOMPARE(resultScore(screen), score);
     QCOMPARE(labelText(screen, "l1"), pupil);
     QCOMPARE(labelText(screen, "l2"), QString::number(score));
 }
@@ -99,7 +99,7 @@ void backToMenu(const QString &screen)
 {
     QVERIFY(clickControl(screen, "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    QCOMPARE(shared().Test1Score, 0);
+    QCOMPARE(resultScore(screen), 0);
 }
 
 } // namespace

@@ -309,7 +309,7 @@ void Test2KeyboardTest::sortedByKeysScoresTwelve()
     QCOMPARE(board->focusWidget(), board->control("Command13"));
     QTest::keyClick(board->focusWidget(), Qt::Key_Return);
     QCOMPARE(visibleScreens(), QStringList{"five2"});
-    QCOMPARE(shared().Test2Score, 12);
+    QCOMPARE(resultScore("five2"), 12);
 }
 
 void Test2KeyboardTest::tabOrderAndMouse()

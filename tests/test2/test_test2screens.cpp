@@ -265,7 +265,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
 
     ProgramFixture program;
     QVERIFY(program.startRegistered("Петров Пётр"));
-    shared().Test1Score = 4;
+    setResultScore("Three", 4);
     toolkit::Screen *board = openBoard();
     QVERIFY(board);
     QVERIFY(board);
@@ -278,7 +278,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
 
     QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{screen});
-    QCOMPARE(QString::number(shared().Test2Score), score);
+    QCOMPARE(QString::number(resultScore(screen)), score);
     toolkit::Screen *result = program.screen(screen);
     QCOMPARE(result->label("l1")->text(), QString("Петров Пётр"));
     QCOMPARE(result->label("l2")->text(), score);
@@ -288,8 +288,8 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
 
     QVERIFY(clickControl(screen, "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    QCOMPARE(shared().Test2Score, 0);
-    QCOMPARE(shared().Test1Score, 4);
+    QCOMPARE(resultScore(screen), 0);
+    QCOMPARE(resultScore("Three"), 4);
     QCOMPARE(shared().PupilName, QString("Петров Пётр"));
     QCOMPARE(positionsOn(board), homePositions());
     for (const BoardDevice &picture : boardDevices()) {
@@ -302,7 +302,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     QCOMPARE(positionsOn(board), homePositions());
     QVERIFY(clickControl("Test2", "Command13"));
     QCOMPARE(visibleScreens(), QStringList{"two2"});
-    QCOMPARE(shared().Test2Score, 2);
+    QCOMPARE(resultScore("two2"), 2);
     QCOMPARE(program.screen("two2")->label("l2")->text(), QString("2"));
     QCOMPARE(ScreenRegistry::instance().creations("Test2"), 1);
     QVERIFY(program.desktop.boxes.isEmpty());
@@ -387,8 +387,8 @@ BoardOutcome boardAtZoom(double zoom)
     outcome.positions = positionsOn(board);
     if (!clickControl("Test2", "Command13"))
         return outcome;
-    outcome.score = shared().Test2Score;
     outcome.screens = visibleScreens();
+    outcome.score = outcome.screens.size() == 1 ? resultScore(outcome.screens.first()) : 0;
     return outcome;
 }
 

@@ -160,8 +160,8 @@ void TouchTest::fingerDragsBoardPicture()
     QCOMPARE(QPointF(pic->left(), pic->top()), expected);
 
     tapControl("Test2", "Command13");
-    QCOMPARE(shared().Test2Score, score);
     QCOMPARE(visibleScreens(), QStringList{result});
+    QCOMPARE(resultScore(result), score);
 }
 
 QTEST_MAIN(TouchTest)
