@@ -103,6 +103,12 @@ void ResultScreen::formLoad()
     showResult();
 }
 
+void ResultScreen::setOutcome(const TestOutcome &outcome)
+{
+    m_outcome = outcome;
+    showResult();
+}
+
 ResultScreen *ResultScreen::showOutcome(QWidget *from, const QString &resultScreen,
                                         const TestOutcome &outcome)
 {

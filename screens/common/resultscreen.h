@@ -56,9 +56,9 @@ public:
     // screen built but not shown yet holds).
     void formLoad() override;
 
-    // The outcome this screen shows from its next showing on; a screen no test
-    // has handed one shows a score of 0.
-    void setOutcome(const TestOutcome &outcome) { m_outcome = outcome; }
+    // The outcome this screen shows, at once and at each showing; a screen no
+    // test has handed one shows a score of 0.
+    void setOutcome(const TestOutcome &outcome);
     const TestOutcome &outcome() const { return m_outcome; }
 
     // Hands a test's outcome to its result screen (one of the screens of the
