@@ -32,22 +32,6 @@
 
 namespace {
 
-ResultRecord sampleRecord(const QString &pupil = QStringLiteral("Иванов Иван"))
-{
-    ResultRecord r;
-    r.when = QDateTime(QDate(2026, 9, 1), QTime(8, 30, 5), QTimeZone(3 * 3600));
-    r.computer = QStringLiteral("class-pc-07");
-    r.pupil = pupil;
-    r.classNumber = QStringLiteral("10");
-    r.classLetter = QStringLiteral("б");
-    r.test = 1;
-    r.score = 6;
-    r.mark = 4;
-    for (int q = 1; q <= 7; ++q)
-        r.details.append({QStringLiteral("В%1").arg(q), q != 3});
-    return r;
-}
-
 // Makes a file unwritable even for root, where the file system allows it.
 bool setImmutable(const QString &path, bool on)
 {

@@ -4,6 +4,7 @@
 #include "app/journal.h"
 #include "app/report.h"
 #include "app/windows1251.h"
+#include "support/testsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,22 +30,6 @@ QString recordText(const QString &when, const QString &pupil, const QString &det
 {
     return when + QStringLiteral(";pc;") + pupil + QStringLiteral(";10;б;1;6;4;") + details
         + QStringLiteral(";UTC+03:00");
-}
-
-ResultRecord sampleRecord(const QString &pupil)
-{
-    ResultRecord r;
-    r.when = QDateTime(QDate(2026, 9, 1), QTime(8, 30, 5), QTimeZone(3 * 3600));
-    r.computer = QStringLiteral("class-pc-07");
-    r.pupil = pupil;
-    r.classNumber = QStringLiteral("10");
-    r.classLetter = QStringLiteral("б");
-    r.test = 1;
-    r.score = 6;
-    r.mark = 4;
-    for (int q = 1; q <= 7; ++q)
-        r.details.append({QStringLiteral("В%1").arg(q), q != 3});
-    return r;
 }
 
 QByteArray readAll(const QString &path)

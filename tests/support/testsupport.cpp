@@ -1,5 +1,6 @@
 #include "support/testsupport.h"
 
+#include "app/journal.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
 #include "program/startup.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QTimeZone>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -231,4 +233,20 @@ TouchScreen *createTouchScreen()
 #else
     return QTest::createTouchDevice(QTouchDevice::TouchScreen);
 #endif
+}
+
+ResultRecord sampleRecord(const QString &pupil)
+{
+    ResultRecord r;
+    r.when = QDateTime(QDate(2026, 9, 1), QTime(8, 30, 5), QTimeZone(3 * 3600));
+    r.computer = QStringLiteral("class-pc-07");
+    r.pupil = pupil;
+    r.classNumber = QStringLiteral("10");
+    r.classLetter = QStringLiteral("б");
+    r.test = 1;
+    r.score = 6;
+    r.mark = 4;
+    for (int q = 1; q <= 7; ++q)
+        r.details.append({QStringLiteral("В%1").arg(q), q != 3});
+    return r;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QWidget;
+struct ResultRecord;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 class QPointingDevice;
 using TouchScreen = QPointingDevice;
@@ -124,3 +125,7 @@ bool outputCanCarry(const QString &text);
 // A touch screen for QTest::touchEvent (Qt 6 calls it a pointing device, Qt 5
 // a touch device).
 TouchScreen *createTouchScreen();
+
+// A Test 1 record of a journal: 1 September 2026, 08:30:05 at UTC+3, computer
+// "class-pc-07", class 10б, score 6 and mark 4, every question right but the third.
+ResultRecord sampleRecord(const QString &pupil = QStringLiteral("Иванов Иван"));
