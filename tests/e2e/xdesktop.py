@@ -394,14 +394,18 @@ class Desktop:
             return "Openbox" in self._wmctrl("-m", check_ok=False)
         self.wait_for(managing, "openbox to manage the display")
 
-    def _wmctrl(self, *args, check_ok=True):
+    def _run_on_display(self, tool, *args, check_ok=True):
+        """Runs an X tool on this display and returns what it printed."""
         env = dict(os.environ, DISPLAY=self.display)
-        result = subprocess.run(["wmctrl"] + [str(a) for a in args], env=env,
+        result = subprocess.run([tool] + [str(a) for a in args], env=env,
                                 capture_output=True, timeout=WAIT_SECONDS)
         if check_ok and result.returncode != 0:
-            raise Failure("wmctrl %s failed: %s" % (" ".join(map(str, args)),
-                                                     result.stderr.decode(errors="replace")))
+            raise Failure("%s %s failed: %s" % (tool, " ".join(map(str, args)),
+                                                 result.stderr.decode(errors="replace")))
         return result.stdout.decode(errors="replace")
+
+    def _wmctrl(self, *args, check_ok=True):
+        return self._run_on_display("wmctrl", *args, check_ok=check_ok)
 
     def close_box(self, window):
         """Presses the close box of a window's title bar, through the window
@@ -490,13 +494,7 @@ class Desktop:
     # -- xdotool ---------------------------------------------------------
 
     def xdo(self, *args, check_ok=True):
-        env = dict(os.environ, DISPLAY=self.display)
-        result = subprocess.run(["xdotool"] + [str(a) for a in args], env=env,
-                                capture_output=True, timeout=WAIT_SECONDS)
-        if check_ok and result.returncode != 0:
-            raise Failure("xdotool %s failed: %s" % (" ".join(map(str, args)),
-                                                      result.stderr.decode(errors="replace")))
-        return result.stdout.decode(errors="replace")
+        return self._run_on_display("xdotool", *args, check_ok=check_ok)
 
     def windows(self):
         """The program's visible windows."""
