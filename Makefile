@@ -8,6 +8,9 @@
 # make package  the Debian package, the RPM package and a portable archive, in $(BUILD)/
 # make package-qt5  the same three built with Qt 5.15, in $(QT5_BUILD)/
 # make gallery  every screen as a PNG in docs/screens/ with its index
+# make translations  brings assets/translations/*.ts up to date with the texts
+#             the sources give to tr() (Qt's lupdate); then translate what it
+#             marks unfinished (in Qt Linguist, or in the file itself)
 # make windows  the program for Windows, cross-built with MinGW-w64 and a Qt 5.15
 #             built here once (tools/windows/build-qt.sh, into QT_WIN_PREFIX):
 #             a zip and an installer in $(WIN_BUILD)/
@@ -29,8 +32,10 @@ BUILD_TYPE ?= RelWithDebInfo
 SOAK_ACTIONS ?= 100000
 
 # Debian 12 packages. make run installs only RUN_PACKAGES: the compiler, CMake
-# and Qt, what building and running the program needs.
+# and Qt, what building and running the program needs; Qt's translation tools
+# and Qt's own translations build the program's texts in other languages.
 RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+RUN_PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 # What the tests, the benchmarks, the gallery and the packages need besides:
 # make test (and bench, gallery, package) installs these too. A package a test
@@ -50,6 +55,7 @@ TEST_PACKAGES := qtbase5-dev qtbase5-dev-tools \
             rpm rpmlint lintian chromium dbus dbus-daemon dbus-x11 at-spi2-core \
             python3-pyatspi
 TEST_PACKAGES += libqt6svg6 libqt5svg5   # Qt's SVG plugins, as a desktop has them
+TEST_PACKAGES += qttools5-dev qttools5-dev-tools qttranslations5-l10n   # the Qt 5.15 build's translation tools and Qt's own translations
 TEST_PACKAGES += valgrind                # make bench counts instructions with callgrind
 TEST_PACKAGES += hunspell hunspell-ru hunspell-en-us   # the spell check of every text the program shows
 TEST_PACKAGES += xdg-utils file   # the report from the menu opens in the desktop's browser through xdg-open, which asks file for the page's type
@@ -62,6 +68,7 @@ TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # 
 # the cross compiler): Wine to run it, NSIS for the installer, xdotool to click.
 WINDOWS_PACKAGES := wine wine64 nsis xvfb xdotool imagemagick python3
 WINDOWS_PACKAGES += dbus-daemon x11-xkb-utils   # the session test's own bus; setxkbmap gives its X server a Russian layout
+WINDOWS_PACKAGES += qttools5-dev qttools5-dev-tools qttranslations5-l10n   # lrelease and lconvert build the translations, from Qt's own among them
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -76,7 +83,7 @@ SANITIZER_ENV := \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: run test test-asan test-qt5 build build-program build-asan build-qt5 deps test-deps \
-        print-packages clean screens bench soak package package-qt5 gallery \
+        print-packages clean screens bench soak package package-qt5 gallery translations \
         windows build-windows test-windows deps-windows
 
 run: build-program
@@ -170,6 +177,10 @@ package-qt5: build-qt5
 
 gallery: build
 	tools/gallery.sh $(BUILD)
+
+translations: deps
+	/usr/lib/qt6/bin/lupdate -locations none -no-obsolete app program screens toolkit \
+	    -ts assets/translations/*.ts
 
 bench: build
 	bench/run-benchmarks.sh $(BUILD)

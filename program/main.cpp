@@ -4,89 +4,112 @@
 #include "program/console.h"
 #include "program/reportcommand.h"
 #include "program/startup.h"
+#include "program/translations.h"
 
 #include <QApplication>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <shellapi.h>
-#endif
+#include <optional>
 
 namespace {
 
-// The command line's words. On Windows argv holds them in the ANSI code page,
-// which loses every letter it lacks (a Russian file name on an English
-// Windows), so they are read as Windows wrote them, in UTF-16.
-QStringList commandLineArguments(int argc, char *argv[])
+// Whether Qt can start its window system: windowsCanOpen(), or the command
+// line tells Qt where its windows go, with one of the two options of Qt's that
+// do ("-platform offscreen", "-display :1"). Qt takes them, and its other
+// options, only as it starts; without them and a display it cannot.
+bool windowSystemAvailable(int argc, char *argv[])
 {
-    QStringList arguments;
-#ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    int count = 0;
-    wchar_t **words = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 0; words && i < count; ++i)
-        arguments << QString::fromWCharArray(words[i]);
-    LocalFree(words);
-#else
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-#endif
-    return arguments;
+    if (windowsCanOpen())
+        return true;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char *option = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+        if (qstrcmp(option, "-platform") == 0 || qstrcmp(option, "-display") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the run the command line asks for needs Qt's window system: the
+// program's windows, the browser for the report, a message box where nothing
+// printed is read (Windows, started from the Start menu), or options the
+// program does not know, which may be Qt's own, for Qt to take.
+bool needsWindowSystem(const CommandLine &commandLine, bool printed, int argc, char *argv[])
+{
+    if (!commandLine.unknownOptions.isEmpty())
+        return windowSystemAvailable(argc, argv);
+    if (commandLine.reportFromSettings)
+        return windowsCanOpen();
+    const bool ends = !commandLine.run || !commandLine.reportJournal.isEmpty();
+    return !ends || !printed;
 }
 
 // The end of a run that opens none of the program's windows: its text printed
 // where it was started from, or, on Windows without a console to print to (the
 // program started from the Start menu or Explorer), shown in a message box.
-int finishWithoutWindows(int argc, char *argv[], bool printed, int exitCode, const QString &output,
-                         const QString &errors)
+int finish(bool printed, int exitCode, const QString &output, const QString &errors)
 {
-    if (printed) {
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (printed || !app) {
         printOutput(output);
         printError(errors);
         return exitCode;
     }
-    QApplication app(argc, argv);
-    prepareApplication(app);
+    prepareApplication(*app);
     showMessage((output + errors).trimmed(), QStringLiteral("Архитектура компьютера"), exitCode != 0);
     return exitCode;
+}
+
+// The runs that open none of the program's windows: the command line's
+// answers and complaints, and the report written to a file (--report JOURNAL
+// OUT.html) or opened from the menu. The exit status, or nothing when the
+// program is to start.
+std::optional<int> runWithoutWindows(const CommandLine &commandLine, bool printed)
+{
+    if (!commandLine.run)
+        return finish(printed, commandLine.exitCode, commandLine.output, commandLine.errors);
+    if (!commandLine.reportJournal.isEmpty()) {
+        const QString error =
+            writeReport(commandLine.reportJournal, commandLine.reportOut, russianMessages());
+        if (!error.isEmpty())
+            return finish(printed, 1, QString(), QStringLiteral("computer-architecture: ") + error + '\n');
+        return finish(printed, 0, CommandLine::tr("Report written to %1").arg(commandLine.reportOut) + '\n',
+                      QString());
+    }
+    if (commandLine.reportFromSettings) {
+        const QString journal = JournalSession::configuredPath(commandLine.journal);
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        if (!app)
+            return openReportFromMenu(journal, russianMessages(), true, false);
+        prepareApplication(*app);
+        return openReportFromMenu(journal, russianMessages(), hasTerminal(), true);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const QStringList arguments = commandLineArguments(argc, argv);
-    const CommandLine commandLine = parseCommandLine(arguments, russianMessages());
     const bool printed = connectOutput();
-    if (!commandLine.run)
-        return finishWithoutWindows(argc, argv, printed, commandLine.exitCode, commandLine.output,
-                                    commandLine.errors);
-
-    if (!commandLine.reportJournal.isEmpty()) {
-        const bool russian = russianMessages();
-        const QString error =
-            writeReport(commandLine.reportJournal, commandLine.reportOut, russian);
-        if (!error.isEmpty())
-            return finishWithoutWindows(argc, argv, printed, 1, QString(),
-                                        "computer-architecture: " + error + '\n');
-        const QString done = russian ? QStringLiteral("Отчёт записан: %1\n")
-                                     : QStringLiteral("Report written to %1\n");
-        return finishWithoutWindows(argc, argv, printed, 0, done.arg(commandLine.reportOut),
-                                    QString());
+    {
+        // First Qt's core alone, which needs no display: it is enough for
+        // --help, --version, the report and the command line's complaints.
+        QCoreApplication core(argc, argv);
+        const Translations translations(messagesLocale());
+        const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+        if (!needsWindowSystem(commandLine, printed, argc, argv)) {
+            if (const std::optional<int> code = runWithoutWindows(commandLine, printed))
+                return *code;
+        }
     }
 
-    if (commandLine.reportFromSettings) {
-        const QString journal = JournalSession::configuredPath(commandLine.journal);
-        if (!windowsCanOpen())
-            return openReportFromMenu(journal, russianMessages(), true, false);
-        QApplication app(argc, argv);
-        prepareApplication(app);
-        return openReportFromMenu(journal, russianMessages(), hasTerminal(), true);
-    }
-
+    // Qt's window system. Qt takes its own options (-platform, -style, ...) as
+    // it starts, and the command line is read again from the words it leaves.
     QApplication app(argc, argv);
+    const Translations translations(messagesLocale());
+    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    if (const std::optional<int> code = runWithoutWindows(commandLine, printed))
+        return *code;
+
     chooseZoom(commandLine.zoom);
     prepareApplication(app);
     startProgram();

@@ -4,7 +4,8 @@
 # Qt 6 when it is installed, Qt 5.15 otherwise; -DARCH_QT=5 or 6 chooses.
 # Qt 5.15 is the one for Windows 7/8.1 and for distributions that ship no Qt 6.
 set(ARCH_QT "" CACHE STRING "Qt major version to build with: 6, 5, or empty for Qt 6 when present")
-set(qt_components Core Gui Widgets Test)
+# LinguistTools: lrelease builds the translations, lupdate keeps them up to date.
+set(qt_components Core Gui Widgets Test LinguistTools)
 if(NOT ARCH_QT)
     find_package(Qt6 6.4 QUIET COMPONENTS ${qt_components})
     if(Qt6_FOUND)

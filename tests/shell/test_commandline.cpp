@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -20,13 +21,16 @@ struct Run {
 };
 
 // The program with only the given locale variables set and no display: a
-// window opened by mistake makes it fail instead of showing.
+// window opened by mistake makes it fail instead of showing. Its runtime
+// folder is its own, so Qt, where it starts, has nothing to say about it.
 QProcessEnvironment environment(const QStringList &variables)
 {
+    static const QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
                              "LC_MESSAGES", "LANG", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     for (const QString &variable : variables)
         env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     return env;
@@ -93,8 +97,9 @@ QSet<QString> manOptions(const QString &page, const QString &section)
     return names;
 }
 
-const QString kEnglishUsage = QStringLiteral("Usage: computer-architecture [options]\n");
-const QString kRussianUsage = QStringLiteral("Использование: computer-architecture [параметры]\n");
+// Qt's usage line names the program as it was started.
+const QString kEnglishUsage = QStringLiteral("Usage: " PROGRAM_PATH " [options]\n");
+const QString kRussianUsage = QStringLiteral("Использование: " PROGRAM_PATH " [параметры]\n");
 
 } // namespace
 
@@ -148,22 +153,23 @@ void CommandLineTest::printsAndEnds_data()
                                                 QStringLiteral("Лицензия: GNU GPL")}
                                  << english << "";
 
+    // Qt's parser complains in Qt's own words, translated by Qt's own translation.
     QTest::newRow("unknown option, English")
         << QStringList{"--frobnicate"} << en << 2 << QStringList{} << QStringList{"Usage"}
-        << "computer-architecture: unknown option 'frobnicate'\n" + kEnglishUsage;
+        << "computer-architecture: Unknown option 'frobnicate'.\n" + kEnglishUsage;
     QTest::newRow("unknown option, Russian")
         << QStringList{"-x"} << ru << 2 << QStringList{} << QStringList{"Использование"}
-        << QString("computer-architecture: неизвестный параметр «x»\n" + kRussianUsage);
+        << QString("computer-architecture: Неизвестный параметр «x».\n" + kRussianUsage);
     QTest::newRow("unknown after help") << QStringList{"--help", "--frobnicate"} << en << 2
                                         << QStringList{} << QStringList{"Usage"}
-                                        << "computer-architecture: unknown option 'frobnicate'\n"
+                                        << "computer-architecture: Unknown option 'frobnicate'.\n"
             + kEnglishUsage;
-    QTest::newRow("Qt option without its value, Russian")
-        << QStringList{"-platform"} << ru << 2 << QStringList{} << QStringList{"Использование"}
-        << QString("computer-architecture: у параметра «-platform» нет значения\n" + kRussianUsage);
+    QTest::newRow("option without its value, Russian")
+        << QStringList{"--zoom"} << ru << 2 << QStringList{} << QStringList{"Использование"}
+        << QString("computer-architecture: Отсутствует значение после «--zoom».\n" + kRussianUsage);
     QTest::newRow("value for a switch, English")
         << QStringList{"--help=yes"} << en << 2 << QStringList{} << QStringList{"Usage"}
-        << "computer-architecture: option '--help' takes no value\n" + kEnglishUsage;
+        << "computer-architecture: Unexpected value after '--help'.\n" + kEnglishUsage;
 
     // --report alone reports on the journal the settings name; other counts of
     // paths are refused.
@@ -194,14 +200,18 @@ void CommandLineTest::printsAndEnds_data()
     QTest::newRow("-platform offscreen --version")
         << QStringList{"-platform", "offscreen", "--version"} << en << 0 << QStringList{version}
         << russian << "";
-    QTest::newRow("-style fusion -reverse --help")
-        << QStringList{"-style", "fusion", "-reverse", "--help"} << ru << 0 << russianHelp << english
-        << "";
-    QTest::newRow("--platform=offscreen -v") << QStringList{"--platform=offscreen", "-v"} << en << 0
-                                             << QStringList{version} << russian << "";
+    QTest::newRow("-platform offscreen -style fusion -reverse --help")
+        << QStringList{"-platform", "offscreen", "-style", "fusion", "-reverse", "--help"} << ru << 0
+        << russianHelp << english << "";
     QTest::newRow("Qt option, then unknown")
         << QStringList{"-platform", "offscreen", "--frobnicate"} << en << 2 << QStringList{}
-        << QStringList{"Usage"} << "computer-architecture: unknown option 'frobnicate'\n" + kEnglishUsage;
+        << QStringList{"Usage"} << "computer-architecture: Unknown option 'frobnicate'.\n" + kEnglishUsage;
+    // Qt takes "-platform offscreen", not "--platform=offscreen": left to the
+    // program, that is an unknown option (before, it was let through, and
+    // without a display the program then died as Qt started).
+    QTest::newRow("--platform=offscreen -v")
+        << QStringList{"--platform=offscreen", "-v"} << en << 2 << QStringList{}
+        << QStringList{"Usage"} << "computer-architecture: Unknown option 'platform'.\n" + kEnglishUsage;
 }
 
 void CommandLineTest::printsAndEnds()
