@@ -3,8 +3,10 @@
 
 #include "benchsupport.h"
 
+#include "app/commandline.h"
 #include "app/screenregistry.h"
 #include "program/startup.h"
+#include "program/translations.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
@@ -17,7 +19,15 @@ int main(int argc, char *argv[])
     bench::countUntilHere(QStringLiteral("before main"));
     QElapsedTimer timer;
     timer.start();
+    {
+        // The command line's first reading, with Qt's core alone.
+        QCoreApplication core(argc, argv);
+        const Translations translations(messagesLocale());
+        parseCommandLine(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
+    const Translations translations(messagesLocale());
+    parseCommandLine(QCoreApplication::arguments());
     prepareApplication(app);
     startProgram();
     toolkit::Screen *f0 = ScreenRegistry::instance().existing(QStringLiteral("f0"));
