@@ -11,12 +11,6 @@
 
 #include <cstdio>
 
-JournalSession &JournalSession::instance()
-{
-    static JournalSession session;
-    return session;
-}
-
 QString JournalSession::configuredPath(const QString &commandLinePath)
 {
     if (!commandLinePath.isEmpty())
@@ -104,11 +98,6 @@ int JournalSession::finish()
     std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     warn(text, true);
     return m_pendingCount;
-}
-
-void JournalSession::resetForTests()
-{
-    *this = JournalSession();
 }
 
 void journalResult(int test, int score, int mark, const QList<ResultDetail> &details)

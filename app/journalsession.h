@@ -1,16 +1,18 @@
 #pragma once
 
 #include "app/journal.h"
+#include "toolkit/current.h"
 
 #include <QByteArray>
 #include <QString>
 
 // The journal of this run: where it is, the records not yet written, and the
 // one message that tells the room's teacher what is wrong. With no path the
-// journal is off and nothing is ever written.
-class JournalSession {
+// journal is off and nothing is ever written. The program's session is made at
+// its first use; a test makes its own (toolkit/current.h).
+class JournalSession : public toolkit::Current<JournalSession> {
 public:
-    static JournalSession &instance();
+    JournalSession() = default;
 
     // The path from the command line if given, else the key "journal" of the
     // system-wide settings (on Linux the file computer-architecture.conf in the
@@ -38,10 +40,7 @@ public:
     // The text of the message for a reason.
     QString message(const QString &reason) const;
 
-    void resetForTests();
-
 private:
-    JournalSession() = default;
     bool flush(bool warnNow);
 
     QString m_path;

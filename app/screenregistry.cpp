@@ -61,11 +61,12 @@ const QStringList &ScreenRegistry::names()
     return all.names;
 }
 
-ScreenRegistry &ScreenRegistry::instance()
+ScreenRegistry::~ScreenRegistry()
 {
-    // Never destroyed: the screens live until the process ends.
-    static ScreenRegistry *registry = new ScreenRegistry;
-    return *registry;
+    // A screen being deleted may still look its registry up.
+    const auto screens = m_screens;
+    m_screens.clear();
+    qDeleteAll(screens);
 }
 
 bool ScreenRegistry::knows(const QString &name)
@@ -95,12 +96,4 @@ toolkit::Screen *ScreenRegistry::screen(const QString &name)
 toolkit::Screen *ScreenRegistry::existing(const QString &name) const
 {
     return m_screens.value(name);
-}
-
-void ScreenRegistry::resetForTests()
-{
-    const auto screens = m_screens;
-    m_screens.clear();
-    m_creations.clear();
-    qDeleteAll(screens);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/current.h"
+
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -25,11 +27,15 @@ struct ScreenArea {
 // Reads a screen area from its tables.
 using ScreenAreaReader = ScreenArea (*)();
 
-// Holds the single instance of every screen. A screen is created, hidden, at
-// its first reference, which runs its Form_Load; it is never destroyed.
-class ScreenRegistry {
+// Holds the single instance of every screen of a run. A screen is created,
+// hidden, at its first reference, which runs its Form_Load. The program's
+// registry is made at its first use and its screens live until the process
+// ends; a test that plays a run of its own makes a registry for it, which
+// deletes that run's screens when it goes (toolkit/current.h).
+class ScreenRegistry : public toolkit::Current<ScreenRegistry> {
 public:
-    static ScreenRegistry &instance();
+    ScreenRegistry() = default;
+    ~ScreenRegistry();
 
     // The program's screen areas, set once at start-up before any screen is
     // referenced (the program's entry point knows them all). An area's tables
@@ -48,11 +54,7 @@ public:
     // How many times a screen was created: 0 or 1 while the program runs.
     int creations(const QString &name) const { return m_creations.value(name); }
 
-    // Tests only: deletes every screen so the next test starts from a fresh run.
-    void resetForTests();
-
 private:
-    ScreenRegistry() = default;
     QHash<QString, toolkit::Screen *> m_screens;
     QHash<QString, int> m_creations;
 };

@@ -90,10 +90,11 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
     // The journal's warning, for a folder that does not exist; its path is
     // the teacher's, not the program's text.
     const QString path = QStringLiteral("/nonexistent-folder/journal.csv");
-    JournalSession &journal = JournalSession::instance();
-    journal.setPath(path);
-    journal.check();
-    journal.resetForTests();
+    {
+        JournalSession journal;
+        journal.setPath(path);
+        journal.check();
+    }
     // The report from the menu, started without a terminal: no journal set, a
     // journal not there, then the other outcomes' texts in the same box.
     openReportFromMenu(QString(), true, false, true);

@@ -444,13 +444,9 @@ void JournalTest::unusableJournal()
 
     FakeDesktop desktop;
     toolkit::setDesktop(&desktop);
-    JournalSession &journal = JournalSession::instance();
-    journal.resetForTests();
+    JournalSession journal;
     journal.setPath(path);
-    const auto cleanup = qScopeGuard([&] {
-        journal.resetForTests();
-        toolkit::setDesktop(nullptr);
-    });
+    const auto cleanup = qScopeGuard([&] { toolkit::setDesktop(nullptr); });
 
     QVERIFY(!journal.check());
     QCOMPARE(desktop.boxes.size(), 1);
@@ -488,12 +484,8 @@ void JournalTest::lostAtExitIsReported()
     QTemporaryDir dir;
     FakeDesktop desktop;
     toolkit::setDesktop(&desktop);
-    JournalSession &journal = JournalSession::instance();
-    journal.resetForTests();
-    const auto cleanup = qScopeGuard([&] {
-        journal.resetForTests();
-        toolkit::setDesktop(nullptr);
-    });
+    JournalSession journal;
+    const auto cleanup = qScopeGuard([&] { toolkit::setDesktop(nullptr); });
     journal.setPath(dir.filePath(QStringLiteral("gone/journal.csv")));
     journal.record(sampleRecord());
     journal.record(sampleRecord());

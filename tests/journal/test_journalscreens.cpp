@@ -52,14 +52,8 @@ void takeBothTests()
 struct JournalInFolder {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.csv"));
-    JournalInFolder()
-    {
-        JournalSession::instance().resetForTests();
-        JournalSession::instance().setPath(path);
-    }
-    ~JournalInFolder() { JournalSession::instance().resetForTests(); }
-    JournalInFolder(const JournalInFolder &) = delete;
-    JournalInFolder &operator=(const JournalInFolder &) = delete;
+    JournalSession session;
+    JournalInFolder() { session.setPath(path); }
 };
 
 } // namespace
@@ -165,7 +159,7 @@ void JournalScreensTest::offWritesNothing()
 {
     QTemporaryDir dir;
     ProgramFixture program;
-    JournalSession::instance().resetForTests();
+    const JournalSession journal; // with no path: off
     QVERIFY(!JournalSession::instance().enabled());
     const QString before = QDir::currentPath();
     const auto back = qScopeGuard([&] { QDir::setCurrent(before); });

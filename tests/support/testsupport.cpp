@@ -49,14 +49,13 @@ const QStringList &allScreenNames()
 ProgramFixture::ProgramFixture()
 {
     prepareTestApplication();
-    ScreenRegistry::instance().resetForTests();
     shared() = SharedState{};
     toolkit::setDesktop(&desktop);
 }
 
 ProgramFixture::~ProgramFixture()
 {
-    ScreenRegistry::instance().resetForTests();
+    screens.reset();
     shared() = SharedState{};
     toolkit::setDesktop(nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screenregistry.h"
 #include "toolkit/messagebox.h"
 
 #include <QList>
@@ -8,6 +9,8 @@
 #include <QtGlobal>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 struct ResultRecord;
@@ -57,6 +60,8 @@ public:
 
     toolkit::Screen *screen(const QString &name);
     FakeDesktop desktop;
+    // The screens of this run, deleted with it.
+    std::optional<ScreenRegistry> screens{std::in_place};
 };
 
 // Runs a helper that checks with QVERIFY/QCOMPARE and ends the calling test
