@@ -1,7 +1,7 @@
 // The journal's record format, appending from many computers at once, and what
 // happens when the journal cannot be written.
 
-#include "support/testsupport.h"
+#include "support/logicsupport.h"
 
 #include "app/journal.h"
 #include "app/journalsession.h"
@@ -113,7 +113,6 @@ void JournalTest::initTestCase()
 {
     QVERIFY(settingsFolder.isValid());
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(settingsFolder.path()));
-    prepareTestApplication();
 }
 
 void JournalTest::whereTheJournalIs_data()

@@ -4,7 +4,7 @@
 #include "app/journal.h"
 #include "app/report.h"
 #include "app/windows1251.h"
-#include "support/testsupport.h"
+#include "support/logicsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

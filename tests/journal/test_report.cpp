@@ -2,7 +2,7 @@
 
 #include "app/journal.h"
 #include "app/report.h"
-#include "support/testsupport.h"
+#include "support/logicsupport.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 // in Russian, beside Qt's own options; and the manual pages list the options
 // --help lists.
 
-#include "support/testsupport.h"
+#include "support/logicsupport.h"
 
 #include <QFile>
 #include <QProcess>

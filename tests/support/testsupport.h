@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screenregistry.h"
-#include "toolkit/messagebox.h"
+#include "support/logicsupport.h"
 
 #include <QList>
 #include <QPoint>
@@ -13,7 +13,6 @@
 #include <optional>
 
 class QWidget;
-struct ResultRecord;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 class QPointingDevice;
 using TouchScreen = QPointingDevice;
@@ -24,26 +23,6 @@ using TouchScreen = QTouchDevice;
 namespace toolkit {
 class Screen;
 }
-
-// Stands in for the real message box and program end: records every box and
-// answers from a script, so no test blocks on a dialog or ends the runner.
-class FakeDesktop : public toolkit::Desktop {
-public:
-    struct Box {
-        QString prompt;
-        toolkit::MessageBoxKind kind;
-        QString title;
-    };
-
-    toolkit::MessageAnswer messageBox(const QString &prompt, toolkit::MessageBoxKind kind,
-                                      const QString &title) override;
-    void endProgram() override { ++endCalls; }
-
-    QList<Box> boxes;
-    QList<toolkit::MessageAnswer> answers; // taken in order
-    toolkit::MessageAnswer defaultAnswer = toolkit::MessageAnswer::Cancel; // when the script is empty
-    int endCalls = 0;
-};
 
 // One fresh run of the program per test: no screen exists, the shared values
 // are as at start, and the fake desktop is installed.
@@ -118,19 +97,7 @@ void typeText(QWidget *widget, const QString &text);
 // the main menu that opens a screen.
 void addMainMenuRows();
 
-// What a program the test started wrote, as text: UTF-8 on Linux; on Windows
-// the ANSI code page, with Windows' line ends taken out.
-QString programOutput(const QByteArray &bytes);
-
-// Whether a program's output can carry this text: always on Linux; on Windows
-// only where the ANSI code page has its letters (Wine on a machine without a
-// Russian locale uses 1252, which has no Cyrillic; a Russian Windows uses 1251).
-bool outputCanCarry(const QString &text);
-
 // A touch screen for QTest::touchEvent (Qt 6 calls it a pointing device, Qt 5
 // a touch device).
 TouchScreen *createTouchScreen();
 
-// A Test 1 record of a journal: 1 September 2026, 08:30:05 at UTC+3, computer
-// "class-pc-07", class 10б, score 6 and mark 4, every question right but the third.
-ResultRecord sampleRecord(const QString &pupil = QStringLiteral("Иванов Иван"));
