@@ -10,6 +10,7 @@ them into pixels on the screen from each window's position.
 import csv
 import io
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -192,12 +193,32 @@ T1_CHECK_SLOTS = {
 T1_ROWS = ["Флешка", "Дискета", "Жёсткий диск", "DVD", "CD", "Blu-ray", "HD DVD"]
 T1_RANK_X = [1560, 2160, 2760, 3360, 3960, 4560, 5160]
 T1_RESULT = (15720, 11760, 1575, 855)
-T1_KEY = {
-    2: ["Клавиатура", "ТВ-тюнер"], 3: ["Монитор", "Проектор"], 4: ["Модем"],
-    5: ["Blu-ray", "Дискета"], 6: ["ОЗУ", "RAM"],
-}
-T1_ORDER = {"Дискета": 1, "CD": 2, "DVD": 3, "HD DVD": 4, "Blu-ray": 5, "Флешка": 6,
-            "Жёсткий диск": 7}
+
+
+def read_test1_key():
+    """Test 1's answer key as the test support states it once, for every test
+    (tests/support/test1key.h): {question: [(control, caption, row), ...]}."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "test1key.h")
+    with open(path, encoding="utf-8") as header:
+        text = header.read()
+    text = text[text.index("key{{"):text.index("}};")]
+    key, question = {}, None
+    for line in text.splitlines():
+        heading = re.match(r"\s*// (\d)\. ", line)
+        if heading:
+            question = int(heading.group(1))
+        for answer in re.finditer(r'\{"(\w+)", "([^"]+)"(?:, "([^"]+)")?\}', line):
+            key.setdefault(question, []).append(answer.groups())
+    check(sorted(key) == list(range(1, 8)), "Test 1's key not read from %s" % path)
+    return key
+
+
+T1_ANSWERS = read_test1_key()
+# Questions 2 to 6: the boxes to tick, by caption; question 7: each row's rank.
+T1_KEY = {q: [caption for _, caption, _ in T1_ANSWERS[q]] for q in range(2, 7)}
+T1_ORDER = {row: int(rank) for _, rank, row in T1_ANSWERS[7]}
+# Question 1: the number of its right option ("Option4").
+T1_Q1_RIGHT = int(T1_ANSWERS[1][0][0][len("Option"):])
 T1_Q1_OPTIONS = {1: (120, 360, 2175, 495), 4: (3000, 1080, 2175, 615)}
 
 
@@ -212,7 +233,7 @@ def rank(d, test1, row, value):
 
 
 def answer_all_right(d, test1):
-    d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[4]))
+    d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[T1_Q1_RIGHT]))
     for question, captions in T1_KEY.items():
         for caption in captions:
             tick(d, test1, question, caption)
@@ -429,7 +450,7 @@ def scenario_journal(program):
             f1 = register(d, name)
             d.click_rect(f1, F1_TEST1)
             test1 = d.wait_window("Тест 1")
-            d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[4]))
+            d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[T1_Q1_RIGHT]))
             d.click_rect(test1, T1_RESULT)
             screen, _, result = result_screen(d, "Отметка", TEST1_RESULTS)
             check(result == "two", "one right answer gave %s" % result)
