@@ -52,11 +52,9 @@ CommandLine refused(const QString &complaint, const QString &usage = QString())
 
 QLocale messagesLocale()
 {
-    const QString name = localeVariable();
-    if (name.isEmpty() || name == QLatin1String("C") || name.startsWith(QLatin1String("C."))
-        || name == QLatin1String("POSIX"))
-        return QLocale::c();
-    return QLocale(name);
+    // QLocale reads "ru_RU.UTF-8" as Russian, and "", "C", "C.UTF-8" and
+    // "POSIX" as the C locale.
+    return QLocale(localeVariable());
 }
 
 bool russianMessages()
@@ -118,9 +116,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     // Qt's parser says what is wrong, in the language of Qt's own translation,
     // and its help begins with the usage line.
-    const QString helpText = parser.helpText();
-    const QString usage = helpText.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
     if (!parser.parse(words)) {
+        const QString usage = parser.helpText().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
         CommandLine result = refused(parser.errorText(), usage);
         result.unknownOptions = parser.unknownOptionNames();
         return result;
@@ -129,7 +126,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     CommandLine result;
     if (parser.isSet(help)) {
         result.run = false;
-        result.output = helpText + QLatin1Char('\n')
+        result.output = parser.helpText() + QLatin1Char('\n')
             + CommandLine::tr("Qt's own options (-platform, -style and others) are accepted as well.")
             + QLatin1Char('\n');
         return result;

@@ -4,6 +4,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/screen.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 
 void showScreen(const QString &name)
@@ -28,6 +29,16 @@ void navigate(QWidget *from, const QString &target)
     if (from)
         from->hide();
     showScreen(target);
+}
+
+void leadTo(QAbstractButton *button, QWidget *from, const char *target)
+{
+    if (!target) {
+        QObject::connect(button, &QAbstractButton::clicked, from, [] { exitConfirmation(); });
+        return;
+    }
+    const QString name = QString::fromUtf8(target);
+    QObject::connect(button, &QAbstractButton::clicked, from, [from, name] { navigate(from, name); });
 }
 
 void exitConfirmation()

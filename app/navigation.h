@@ -2,12 +2,18 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // The navigation step: hide the current screen, then show the target screen
 // modelessly, creating it through the registry on its first reference. A
 // target the registry does not know is refused before anything is hidden.
 void navigate(QWidget *from, const QString &target);
+
+// Makes a press on button a navigation step from the screen `from` to the
+// screen target, or, with no target (nullptr), the exit confirmation: what
+// the buttons of the menus do.
+void leadTo(QAbstractButton *button, QWidget *from, const char *target);
 
 // Shows a screen modelessly and makes it the active window.
 void showScreen(const QString &name);

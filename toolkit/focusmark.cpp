@@ -18,7 +18,10 @@ bool keyboardNavigation = false;
 // what it lacks from the gap between the indicator and the text, up to the
 // whole gap (the glyph's own side bearing still parts them): the control keeps
 // its place and size, and a caption that fits stays where it always was.
-QRect roomForOneWord(QRect room, const QRect &indicator, const QStyleOption *option)
+// The indicator's rectangle is asked of the base style only when the caption
+// does not fit.
+QRect roomForOneWord(QRect room, QStyle::SubElement indicator, const QStyleOption *option,
+                     const QWidget *widget, const QStyle *base)
 {
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
     if (!button || option->direction != Qt::LeftToRight || button->text.isEmpty()
@@ -26,8 +29,10 @@ QRect roomForOneWord(QRect room, const QRect &indicator, const QStyleOption *opt
         return room;
     const int lacking = int(std::ceil(QFontMetricsF(option->fontMetrics).horizontalAdvance(button->text)))
         - room.width();
-    const int spare = room.left() - (indicator.right() + 1);
-    if (lacking > 0 && spare > 0)
+    if (lacking <= 0)
+        return room;
+    const int spare = room.left() - (base->subElementRect(indicator, option, widget).right() + 1);
+    if (spare > 0)
         room.setLeft(room.left() - std::min(lacking, spare));
     return room;
 }
@@ -86,9 +91,9 @@ QRect FocusMarkStyle::subElementRect(SubElement element, const QStyleOption *opt
     const QRect rect = QProxyStyle::subElementRect(element, option, widget);
     switch (element) {
     case SE_RadioButtonContents:
-        return roomForOneWord(rect, QProxyStyle::subElementRect(SE_RadioButtonIndicator, option, widget), option);
+        return roomForOneWord(rect, SE_RadioButtonIndicator, option, widget, baseStyle());
     case SE_CheckBoxContents:
-        return roomForOneWord(rect, QProxyStyle::subElementRect(SE_CheckBoxIndicator, option, widget), option);
+        return roomForOneWord(rect, SE_CheckBoxIndicator, option, widget, baseStyle());
     default:
         return rect;
     }

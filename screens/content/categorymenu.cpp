@@ -42,19 +42,6 @@ ScreenLayout CategoryMenu::layoutOf(const CategoryMenuEntry &entry)
 CategoryMenu::CategoryMenu(const CategoryMenuEntry &entry)
     : Screen(layoutOf(entry))
 {
-    for (const MenuButton &desc : entry.buttons) {
-        const QString name = QString::fromUtf8(desc.name);
-        FormButton *control = button(name);
-        if (!desc.target) {
-            connect(control, &FormButton::clicked, this, &CategoryMenu::C1_Click);
-            continue;
-        }
-        const QString target = QString::fromUtf8(desc.target);
-        connect(control, &FormButton::clicked, this, [this, target] { navigate(this, target); });
-    }
-}
-
-void CategoryMenu::C1_Click()
-{
-    exitConfirmation();
+    for (const MenuButton &desc : entry.buttons)
+        leadTo(button(QString::fromUtf8(desc.name)), this, desc.target);
 }

@@ -28,7 +28,4 @@ class CategoryMenu : public toolkit::Screen {
 public:
     explicit CategoryMenu(const CategoryMenuEntry &entry);
     static toolkit::ScreenLayout layoutOf(const CategoryMenuEntry &entry);
-
-private:
-    void C1_Click();
 };

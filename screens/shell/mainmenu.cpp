@@ -91,13 +91,6 @@ MainMenu::MainMenu()
     // joiner that only keeps a line whole on the screen.
     setAccessibleDescription(label(QStringLiteral("Label1"))->text().remove(QChar(0x2060)).trimmed());
 
-    for (const MenuButton &entry : kButtons) {
-        FormButton *control = button(QString::fromLatin1(entry.name));
-        if (!entry.target) {
-            connect(control, &FormButton::clicked, this, [] { exitConfirmation(); });
-            continue;
-        }
-        const QString target = QString::fromUtf8(entry.target);
-        connect(control, &FormButton::clicked, this, [this, target] { navigate(this, target); });
-    }
+    for (const MenuButton &entry : kButtons)
+        leadTo(button(QString::fromLatin1(entry.name)), this, entry.target);
 }
