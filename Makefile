@@ -179,8 +179,8 @@ gallery: build
 	tools/gallery.sh $(BUILD)
 
 translations: deps
-	/usr/lib/qt6/bin/lupdate -locations none -no-obsolete app program screens toolkit \
-	    -ts assets/translations/*.ts
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DARCH_WERROR=ON
+	cmake --build $(BUILD) --target translations
 
 bench: build
 	bench/run-benchmarks.sh $(BUILD)

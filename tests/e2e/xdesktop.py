@@ -536,9 +536,7 @@ class Desktop:
 
     def _places_on_screen(self):
         """{window id: (x, y)}, every window's top left corner on the screen."""
-        env = dict(os.environ, DISPLAY=self.display)
-        out = subprocess.run(["xwininfo", "-root", "-tree"], env=env, capture_output=True,
-                             timeout=WAIT_SECONDS).stdout.decode(errors="replace")
+        out = self._run_on_display("xwininfo", "-root", "-tree", check_ok=False)
         places = {}
         for line in out.split("\n"):
             match = self._TREE_LINE.match(line)

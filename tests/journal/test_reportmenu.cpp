@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimeZone>
 #include <QUrl>
 
 namespace {
@@ -33,24 +32,7 @@ const QString kPupil = QStringLiteral("Ёлкина <Анна>");
 
 QByteArray journalWithOneRecord()
 {
-    ResultRecord r;
-    r.when = QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone(3 * 3600));
-    r.computer = QStringLiteral("pc1");
-    r.pupil = kPupil;
-    r.classNumber = QStringLiteral("7");
-    r.classLetter = QStringLiteral("б");
-    r.test = 1;
-    r.score = 7;
-    r.mark = 5;
-    for (int i = 1; i <= 7; ++i)
-        r.details.append({QStringLiteral("В%1").arg(i), true});
-    return journalHeader() + journalLine(r);
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    return journalHeader() + journalLine(sampleRecord(kPupil));
 }
 
 // The report pages in a folder.

@@ -1,4 +1,4 @@
-# cmake -DLUPDATE=lupdate -DSOURCE=tree -DWORK=folder -P check_translations.cmake
+# cmake -DLUPDATE=lupdate -DSOURCE=tree -DWORK=folder -DFOLDERS="app;..." -P check_translations.cmake
 # Every translation file of the program holds every text the sources give to
 # tr(), each translated, and no text the sources no longer have: Qt's lupdate,
 # run over the sources into a copy of each, finds nothing new and nothing gone.
@@ -12,7 +12,7 @@ set(failed FALSE)
 foreach(ts IN LISTS ts_files)
     get_filename_component(name ${ts} NAME)
     file(COPY ${ts} DESTINATION ${WORK})
-    execute_process(COMMAND ${LUPDATE} -locations none app program screens toolkit -ts ${WORK}/${name}
+    execute_process(COMMAND ${LUPDATE} -locations none ${FOLDERS} -ts ${WORK}/${name}
                     WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE status OUTPUT_QUIET)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${name}")

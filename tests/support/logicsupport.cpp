@@ -1,5 +1,6 @@
 #include "support/logicsupport.h"
 
+#include <QFile>
 #include <QTimeZone>
 
 toolkit::MessageAnswer FakeDesktop::messageBox(const QString &prompt, toolkit::MessageBoxKind kind,
@@ -26,6 +27,12 @@ bool outputCanCarry(const QString &text)
     Q_UNUSED(text);
     return true;
 #endif
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 ResultRecord sampleRecord(const QString &pupil)

@@ -39,6 +39,10 @@ QString programOutput(const QByteArray &bytes);
 // Russian locale uses 1252, which has no Cyrillic; a Russian Windows uses 1251).
 bool outputCanCarry(const QString &text);
 
+// Writes data to the file at path, in place of what it held; whether all of it
+// was written.
+bool writeFile(const QString &path, const QByteArray &data);
+
 // A Test 1 record of a journal: 1 September 2026, 08:30:05 at UTC+3, computer
 // "class-pc-07", class 10б, score 6 and mark 4, every question right but the third.
 ResultRecord sampleRecord(const QString &pupil = QStringLiteral("Иванов Иван"));
