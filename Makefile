@@ -64,9 +64,11 @@ TEST_PACKAGES += python3-uno   # the journal test opens, saves and reopens the j
 TEST_PACKAGES += openbox wmctrl x11-xkb-utils   # the real-window tests' window manager, its close box pressed through it (wmctrl), a Russian layout beside the English one (setxkbmap)
 TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # the screen-reader test: Orca speaks Russian (a locale built from locales) through speech-dispatcher and espeak-ng
 
-# Making and testing the Windows build only (tools/windows/build-qt.sh installs
-# the cross compiler): Wine to run it, NSIS for the installer, xdotool to click.
-WINDOWS_PACKAGES := wine wine64 nsis xvfb xdotool imagemagick python3
+# Making and testing the Windows build only: the cross compiler, Wine to run
+# it, NSIS for the installer, xdotool to click; the sessions run under openbox,
+# whose close box wmctrl presses, as the Linux ones do.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xdotool imagemagick python3
+WINDOWS_PACKAGES += openbox wmctrl
 WINDOWS_PACKAGES += dbus-daemon x11-xkb-utils   # the session test's own bus; setxkbmap gives its X server a Russian layout
 WINDOWS_PACKAGES += qttools5-dev qttools5-dev-tools qttranslations5-l10n   # lrelease and lconvert build the translations, from Qt's own among them
 

@@ -15,10 +15,18 @@ QString JournalSession::configuredPath(const QString &commandLinePath)
 {
     if (!commandLinePath.isEmpty())
         return commandLinePath;
-    // The system scope only: pupils cannot change it.
+    // The system's settings only: pupils cannot change them. On Windows the
+    // key is named whole: Qt's system scope for an organisation alone reads
+    // its subkey OrganizationDefaults, where neither the installer nor an
+    // administrator writes.
+#ifdef Q_OS_WIN
+    QSettings settings(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\computer-architecture"),
+                       QSettings::NativeFormat);
+#else
     QSettings settings(QSettings::NativeFormat, QSettings::SystemScope,
                        QStringLiteral("computer-architecture"));
     settings.setFallbacksEnabled(false);
+#endif
     toolkit::readSettingsAsUtf8(settings);
     return settings.value(QStringLiteral("journal")).toString();
 }

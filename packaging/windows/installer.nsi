@@ -12,6 +12,8 @@
 ;
 ; A room's computers install it silently:
 ;   computer-architecture-1.0.0-setup.exe /S /JOURNAL=\\server\class\journal.csv
+; (a path with spaces in quotes: /JOURNAL="\\server\5 класс\journal.csv", or
+; the whole option in quotes, "/JOURNAL=\\server\5 класс\journal.csv")
 ; /NODESKTOP leaves out the desktop shortcut; /D=folder (last) chooses the folder.
 
 ; A 64-bit installer for a 64-bit program: it runs where the program runs.
@@ -85,6 +87,9 @@ Function .onInit
     ${GetParameters} $R0
     ClearErrors
     ${GetOptions} $R0 "/JOURNAL=" $R1
+    ${If} ${Errors}
+        Call QuotedJournalOption
+    ${EndIf}
     ${IfNot} ${Errors}
         ; A path with spaces comes in quotes: /JOURNAL="\\server\5 класс\journal.csv"
         ; the quotes are not part of it.
@@ -103,6 +108,40 @@ Function .onInit
     ${IfNot} ${Errors}
         SectionSetFlags 1 0
     ${EndIf}
+FunctionEnd
+
+; The option in quotes whole, "/JOURNAL=\\server\5 класс\journal.csv", as
+; Windows writes an argument with spaces when a deployment tool or a script
+; hands it over: ${GetOptions} does not look inside quotes. In: $R0, the
+; command line's parameters. Out: $R1, the path up to the closing quote; the
+; error flag when there is no such option.
+Function QuotedJournalOption
+    StrLen $R3 $R0
+    StrCpy $R4 0
+    ${Do}
+        ${If} $R4 >= $R3
+            SetErrors
+            Return
+        ${EndIf}
+        StrCpy $R5 $R0 10 $R4
+        ${If} $R5 == '"/JOURNAL='
+            ${Break}
+        ${EndIf}
+        IntOp $R4 $R4 + 1
+    ${Loop}
+    IntOp $R4 $R4 + 10
+    StrCpy $R1 $R0 "" $R4
+    StrCpy $R4 0
+    ${Do}
+        StrCpy $R5 $R1 1 $R4
+        ${If} $R5 == ""
+        ${OrIf} $R5 == '"'
+            ${Break}
+        ${EndIf}
+        IntOp $R4 $R4 + 1
+    ${Loop}
+    StrCpy $R1 $R1 $R4
+    ClearErrors
 FunctionEnd
 
 Function JournalPage

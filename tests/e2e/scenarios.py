@@ -436,48 +436,64 @@ def scenario_quiet(program):
         check(not writes, "files written:\n" + "\n".join(writes))
 
 
-def scenario_journal(program):
-    """With --journal: registration, both tests, exit; the journal then holds one
-    record per test with the name and class as typed."""
-    # Latin letters: xdotool may drop a Cyrillic character under load.
-    name = "=Orlova; Maria \"M\""
-    with tempfile.TemporaryDirectory(prefix="e2e-journal-") as scratch:
-        path = os.path.join(scratch, "общая папка", "журнал.csv")
-        os.mkdir(os.path.dirname(path))
-        wrapper = ["sh", "-c", 'exec "$0" --journal ' + shlex.quote(path)]
-        with Desktop(program, wrapper=wrapper) as d:
-            d.launch()
-            f1 = register(d, name)
-            d.click_rect(f1, F1_TEST1)
-            test1 = d.wait_window("Тест 1")
-            d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[T1_Q1_RIGHT]))
-            d.click_rect(test1, T1_RESULT)
-            screen, _, result = result_screen(d, "Отметка", TEST1_RESULTS)
-            check(result == "two", "one right answer gave %s" % result)
-            d.click_rect(screen, (3240, 6720, 1695, 855))
-            f1 = d.wait_window(MAIN_MENU)
-            d.click_rect(f1, F1_TEST2)
-            board = d.wait_window("Тест 2")
-            d.click_rect(board, T2_RESULT)
-            screen, _, result = result_screen(d, "Отметка", TEST2_RESULTS)
-            check(result == "two2", "an untouched board gave %s" % result)
-            exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
-        with open(path, "rb") as f:
-            data = f.read()
+# Latin letters: xdotool may drop a Cyrillic character under load.
+JOURNAL_PUPIL = "=Orlova; Maria \"M\""
+
+
+def journal_session(program, wrapper=()):
+    """Registration as JOURNAL_PUPIL, Test 1 with one right answer, an untouched
+    Test 2, then the exit: two results for the journal, whichever names it."""
+    with Desktop(program, wrapper=wrapper) as d:
+        d.launch()
+        f1 = register(d, JOURNAL_PUPIL)
+        d.click_rect(f1, F1_TEST1)
+        test1 = d.wait_window("Тест 1")
+        d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[T1_Q1_RIGHT]))
+        d.click_rect(test1, T1_RESULT)
+        screen, _, result = result_screen(d, "Отметка", TEST1_RESULTS)
+        check(result == "two", "one right answer gave %s" % result)
+        d.click_rect(screen, (3240, 6720, 1695, 855))
+        f1 = d.wait_window(MAIN_MENU)
+        d.click_rect(f1, F1_TEST2)
+        board = d.wait_window("Тест 2")
+        d.click_rect(board, T2_RESULT)
+        screen, _, result = result_screen(d, "Отметка", TEST2_RESULTS)
+        check(result == "two2", "an untouched board gave %s" % result)
+        exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
+
+
+def check_journal_session(path, others=0):
+    """The journal at path holds its header, the records of others sessions
+    before, and journal_session's two records, with the name and class as
+    typed."""
+    check(os.path.isfile(path), "no journal was written at %s" % path)
+    with open(path, "rb") as f:
+        data = f.read()
     check(data.startswith(b"\xef\xbb\xbf"), "the journal has no byte-order mark")
     rows = list(csv.reader(io.StringIO(data[3:].decode("utf-8"), newline=""), delimiter=";"))
-    check(len(rows) == 3, "the journal holds %d rows, expected a header and two records:\n%r"
-          % (len(rows), rows))
-    header, records = rows[0], [dict(zip(rows[0], row)) for row in rows[1:]]
+    check(len(rows) == 1 + others + 2,
+          "the journal holds %d rows, expected a header, %d records before and two records:\n%r"
+          % (len(rows), others, rows))
+    header, records = rows[0], [dict(zip(rows[0], row)) for row in rows[1 + others:]]
     check(header[0] == "Дата и время", "unexpected header %r" % header)
     for record, test, score in zip(records, ("1", "2"), ("1", "2")):
         # The name is written as text, never a formula: one apostrophe in front.
-        check(record["Фамилия, имя"] == "'" + name, "name %r" % record["Фамилия, имя"])
+        check(record["Фамилия, имя"] == "'" + JOURNAL_PUPIL, "name %r" % record["Фамилия, имя"])
         check((record["Класс"], record["Буква класса"]) == ("10", "а"),
               "class %r %r" % (record["Класс"], record["Буква класса"]))
         check((record["Тест"], record["Баллы"], record["Отметка"]) == (test, score, "2"),
               "test, score, mark %r" % record)
     check(records[0]["Подробности"].startswith("В1=1 В2=0"), "details %r" % records[0])
+
+
+def scenario_journal(program):
+    """With --journal: registration, both tests, exit; the journal then holds one
+    record per test with the name and class as typed."""
+    with tempfile.TemporaryDirectory(prefix="e2e-journal-") as scratch:
+        path = os.path.join(scratch, "общая папка", "журнал.csv")
+        os.mkdir(os.path.dirname(path))
+        journal_session(program, wrapper=["sh", "-c", 'exec "$0" --journal ' + shlex.quote(path)])
+        check_journal_session(path)
 
 
 def snapshot(folder):

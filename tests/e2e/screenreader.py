@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import xdesktop  # noqa: E402
 from accessibility import BANDS, BOARD, PUPIL, AccessibleDesktop  # noqa: E402
-from xdesktop import Failure, check, run  # noqa: E402
+from xdesktop import Failure, check, make_locale, run  # noqa: E402
 
 # Orca's role words in Russian, as it speaks them after a control's name.
 BUTTON = "нажимаемая кнопка"
@@ -55,18 +55,6 @@ LogDir "{log_dir}"
 # The services a screen reader's session runs besides the program; they end
 # with the test.
 SESSION_SERVICES = ("at-spi", "orca", "speech-dispatcher", "sd_espeak-ng", "dconf-service")
-
-
-def make_locale(folder):
-    """Compiles the Russian locale into a folder of the test's own, for LOCPATH:
-    the system's locales stay as they are."""
-    target = os.path.join(folder, LOCALE)
-    # localedef may warn (and say so in its status) while writing a locale
-    # that works; what counts is the locale it leaves.
-    result = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", target],
-                            capture_output=True, timeout=300)
-    check(os.path.exists(os.path.join(target, "LC_CTYPE")),
-          "localedef made no %s locale: %s" % (LOCALE, result.stderr.decode(errors="replace")))
 
 
 class Speech:

@@ -132,6 +132,21 @@ def _start_reporting(command, what, env=None):
     return proc, line.decode().strip()
 
 
+def make_locale(folder, locale="ru_RU.UTF-8"):
+    """Compiles a locale ("ru_RU.UTF-8") into a folder of the test's own, for
+    LOCPATH: the system's locales stay as they are."""
+    target = os.path.join(folder, locale)
+    if os.path.exists(os.path.join(target, "LC_CTYPE")):
+        return
+    language, charset = locale.split(".")
+    # localedef may warn (and say so in its status) while writing a locale
+    # that works; what counts is the locale it leaves.
+    result = subprocess.run(["localedef", "-i", language, "-f", charset, target],
+                            capture_output=True, timeout=300)
+    check(os.path.exists(os.path.join(target, "LC_CTYPE")),
+          "localedef made no %s locale: %s" % (locale, result.stderr.decode(errors="replace")))
+
+
 class Window:
     def __init__(self, wid, name, x, y, width, height, zoom=1.0):
         self.id = wid

@@ -88,9 +88,8 @@ QTemporaryDir settingsFolder;
 bool writeSystemSettings(const QByteArray &text)
 {
 #ifdef Q_OS_WIN
-    QSettings settings(QSettings::NativeFormat, QSettings::SystemScope,
-                       QStringLiteral("computer-architecture"));
-    settings.setFallbacksEnabled(false);
+    QSettings settings(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\computer-architecture"),
+                       QSettings::NativeFormat);
     settings.clear();
     for (const QByteArray &line : text.split('\n')) {
         const int equals = line.indexOf('=');

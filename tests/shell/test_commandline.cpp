@@ -4,6 +4,7 @@
 
 #include "support/logicsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -97,9 +98,11 @@ QSet<QString> manOptions(const QString &page, const QString &section)
     return names;
 }
 
-// Qt's usage line names the program as it was started.
-const QString kEnglishUsage = QStringLiteral("Usage: " PROGRAM_PATH " [options]\n");
-const QString kRussianUsage = QStringLiteral("Использование: " PROGRAM_PATH " [параметры]\n");
+// Qt's usage line names the program as it was started, which Windows writes
+// with backslashes.
+const QString kProgram = QDir::toNativeSeparators(QStringLiteral(PROGRAM_PATH));
+const QString kEnglishUsage = QStringLiteral("Usage: %1 [options]\n").arg(kProgram);
+const QString kRussianUsage = QStringLiteral("Использование: %1 [параметры]\n").arg(kProgram);
 
 } // namespace
 

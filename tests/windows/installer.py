@@ -10,7 +10,8 @@ typed in), the installation and the last page (the program not started).
 Then checks that the program is installed, that the journal's setting holds
 the typed path, that the Start menu has the program's entry and the report's
 beside it, each starting the program (the report's with --report), and that
-there is no desktop shortcut. With
+there is no desktop shortcut; last, that the report's Start-menu entry, with the
+typed server not there, says so in a message box. With
 WINDOWS_SCREENSHOTS set, each page is saved there as a PNG.
 """
 
@@ -26,7 +27,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 sys.path.insert(0, HERE)
 
 from session import (PRODUCT, REPORT_LINK, check_shortcut, launcher_script,  # noqa: E402
-                     registry_value, start_menu, wine_environment)
+                     registry_value, start_menu, start_menu_entry, wine_environment)
 from xdesktop import Desktop, check, run  # noqa: E402
 
 TITLE = "Установка «%s»" % PRODUCT
@@ -42,10 +43,10 @@ def installer_window(d):
     return d.wait_for(found, "the installer's window")
 
 
-def save(d, folder, name):
+def save(d, folder, name, window=None):
     if not folder:
         return
-    window = installer_window(d)
+    window = window or installer_window(d)
     d.settled_screenshot(window).save_png(os.path.join(folder, name + ".png"))
 
 
@@ -103,6 +104,14 @@ def main():
         check_shortcut(os.path.join(start_menu(prefix), REPORT_LINK + ".lnk"), "--report")
         desktop = os.path.join(prefix, "drive_c", "users", "Public", "Desktop", PRODUCT + ".lnk")
         check(not os.path.exists(desktop), "a desktop shortcut though it was switched off")
+        # The teacher's report from the Start menu, while the typed server is
+        # not there: with no console to print to, a message box says why.
+        with start_menu_entry(scratch, prefix, REPORT_LINK) as d:
+            d.launch()
+            box = d.wait_window("Отчёт по журналу результатов", timeout=120)
+            save(d, shots, "report-no-journal", box)
+            d.key("Return")
+            d.wait_exit(120)
     finally:
         subprocess.run(["wineserver", "--kill"], env=wine_environment(prefix))
         shutil.rmtree(scratch, ignore_errors=True)

@@ -4,14 +4,20 @@
 usage: session.py SETUP.exe
 
 Installs the program silently into a Wine prefix of its own (in a scratch
-folder), checks what the installer left (files, the Start-menu entries of the
-program and of its report and what each starts, the desktop shortcut, the
-journal's setting and the uninstaller's entry in the registry),
-then works whole sessions with the installed program on Wine's windows platform
-in a virtual X display, by real clicks and keys, as the Linux program's
-sessions are worked (tests/e2e/scenarios.py): registration, the main menu and
-the information screens, Test 1 and Test 2 to a mark, the journal, and the exit
-through its confirmation. Last it removes the program silently.
+folder), as a school's administrator does, with the journal's path given by
+/JOURNAL= (Cyrillic letters and spaces in it); checks what the installer left
+(files, the Start-menu entries of the program and of its report and what each
+starts, the desktop shortcut, the journal's setting and the uninstaller's entry
+in the registry), then works whole sessions with the installed program on
+Wine's windows platform in a virtual X display under openbox, by real clicks
+and keys, as the Linux program's sessions are worked (tests/e2e/scenarios.py):
+registration, the main menu and the information screens, Test 1 and Test 2 to
+a mark, the close box on every kind of screen, the journal named on the command
+line, and the exit through its confirmation. Then a pupil's session with the
+program as installed, whose results must reach the journal the installer was
+given, and the teacher's report opened from its Start-menu entry: the page
+written in the user's documents and handed to the browser (a stand-in that
+keeps a copy of the page it is handed). Last it removes the program silently.
 
 The test runs it with a Russian keyboard layout beside the English one
 (E2E_KEYBOARD_LAYOUTS), so that the Cyrillic names typed reach Wine as typed;
@@ -31,18 +37,30 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 import scenarios  # noqa: E402
-from xdesktop import check, run  # noqa: E402
+from xdesktop import Desktop, check, make_locale, run  # noqa: E402
 
 PRODUCT = "Архитектура компьютера"
 REPORT_LINK = PRODUCT + " — отчёт по журналу результатов"
-JOURNAL = r"C:\journal\журнал.csv"
+# The journal in a folder of the computer (a shared network folder in a school),
+# with Cyrillic letters and spaces in its path.
+JOURNAL = r"C:\users\Public\Documents\Журнал 10 класса\журнал результатов.csv"
 EXE = "computer-architecture.exe"
 
 
 def wine_environment(prefix):
+    """Wine as a Russian Windows: the Russian locale, compiled for the test
+    (Wine's ANSI code page is then 1251, in which the installer's shortcuts
+    keep the Cyrillic name of the program's folder), and a home of the
+    prefix's own, into which Wine links the user's documents folder."""
+    scratch = os.path.dirname(prefix)
     env = dict(os.environ)
-    env.update(WINEPREFIX=prefix, WINEARCH="win64", WINEDEBUG="-all", LC_ALL="C.UTF-8",
-               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+    env.update(WINEPREFIX=prefix, WINEARCH="win64", WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+               LC_ALL="ru_RU.UTF-8", LOCPATH=os.path.join(scratch, "locale"),
+               HOME=os.path.join(scratch, "home"))
+    os.makedirs(env["HOME"], exist_ok=True)
+    os.makedirs(env["LOCPATH"], exist_ok=True)
+    make_locale(env["LOCPATH"])
     for name in list(env):
         if name.startswith("QT_"):
             del env[name]
@@ -158,8 +176,18 @@ def start_menu(prefix):
                         "Programs")
 
 
+def unix_path(prefix, windows_path):
+    """Where a path on the prefix's drive C: is on this machine."""
+    check(windows_path[:3].upper() == "C:\\", "%s is not on drive C:" % windows_path)
+    return os.path.join(prefix, "drive_c", *windows_path[3:].split("\\"))
+
+
 def install(setup, prefix):
-    os.makedirs(os.path.join(prefix, "drive_c", "journal"), exist_ok=True)
+    # The journal's folder is there; the program makes the file.
+    wine(prefix, "wineboot", "--init")
+    os.makedirs(os.path.dirname(unix_path(prefix, JOURNAL)), exist_ok=True)
+    # One word for Windows: Wine puts the whole of it in quotes, as a
+    # deployment tool does ("/JOURNAL=C:\a b\c.csv").
     result = wine(prefix, setup, "/S", "/JOURNAL=" + JOURNAL)
     check(result.returncode == 0, "the silent install ended with %d" % result.returncode)
     folder = os.path.join(prefix, "drive_c", "Program Files", PRODUCT)
@@ -200,12 +228,75 @@ def launcher_script(scratch, prefix, exe):
     env = wine_environment(prefix)
     exports = "".join("export %s=%s\n" % (name, shlex.quote(env[name]))
                       for name in ("WINEPREFIX", "WINEARCH", "WINEDEBUG", "WINEDLLOVERRIDES",
-                                   "LC_ALL"))
+                                   "LC_ALL", "LOCPATH", "HOME"))
     with open(path, "w") as f:
         f.write("#!/bin/sh\n" + exports + "unset QT_QPA_PLATFORM\n"
                 "wine %s \"$@\"\nstatus=$?\nwineserver --wait\nexit $status\n" % shlex.quote(exe))
     os.chmod(path, 0o755)
     return path
+
+
+# A browser for the prefix's pages (.html), in the registry where the system's
+# file types are: it keeps a copy of the page it is handed.
+BROWSER_COPY = r"C:\users\Public\page-in-browser.html"
+BROWSER_REG = """Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\\Software\\Classes\\.html]
+@="test.page"
+
+[HKEY_LOCAL_MACHINE\\Software\\Classes\\test.page\\shell\\open\\command]
+@="C:\\\\windows\\\\system32\\\\cmd.exe /c copy /y \\"%1\\" \\"{copy}\\""
+"""
+
+
+def install_browser(prefix, scratch):
+    path = os.path.join(scratch, "browser.reg")
+    with open(path, "w", encoding="utf-16") as f:
+        f.write(BROWSER_REG.replace("{copy}", BROWSER_COPY.replace("\\", "\\\\")))
+    result = wine(prefix, "regedit", "/S", path)
+    check(result.returncode == 0, "regedit ended with %d" % result.returncode)
+
+
+def documents(prefix):
+    """The documents folder of the prefix's user (Wine links it into the home)."""
+    users = os.path.join(prefix, "drive_c", "users")
+    found = [os.path.join(users, name, "Documents") for name in os.listdir(users)
+             if name != "Public" and os.path.isdir(os.path.join(users, name, "Documents"))]
+    check(len(found) == 1, "documents folders: %r" % found)
+    return found[0]
+
+
+def start_menu_entry(scratch, prefix, name):
+    """A desktop on which the Start-menu entry of that name is opened as the
+    Start menu opens it: the shell resolves the shortcut and starts its
+    program, with no console. The caller launches it."""
+    link = os.path.join(start_menu(prefix), name + ".lnk")
+    check(os.path.isfile(link), "no Start-menu entry %r" % name)
+    return Desktop(launcher_script(scratch, prefix, "start"), args=["/unix", link])
+
+
+def report_from_start_menu(prefix, scratch):
+    """The teacher's Start-menu entry for the report, opened as the Start menu
+    opens it (the shell resolves the shortcut and starts its program, with no
+    console): the report of the journal the installer was given is written in
+    the documents folder and handed to the browser."""
+    before = set(os.listdir(documents(prefix)))
+    with start_menu_entry(scratch, prefix, REPORT_LINK) as d:
+        d.launch()
+        copy = unix_path(prefix, BROWSER_COPY)
+        d.wait_for(lambda: os.path.isfile(copy) and os.path.getsize(copy) > 0,
+                   "the report in the browser (an error box on screen: %s)"
+                   % ", ".join(d.titles()), timeout=120)
+        check(d.wait_exit(120) == 0, "the report's shortcut ended with an error:\n" + d.output())
+    pages = sorted(set(os.listdir(documents(prefix))) - before)
+    check(len(pages) == 1 and pages[0].startswith("Отчёт по журналу результатов ")
+          and pages[0].endswith(".html"), "written in the documents folder: %r" % pages)
+    with open(os.path.join(documents(prefix), pages[0]), "rb") as f:
+        page = f.read()
+    with open(copy, "rb") as f:
+        check(f.read() == page, "the browser was handed another page than the report")
+    check(b"Orlova" in page, "the report does not name the pupil of the journal")
+    print("report: %s in the documents folder, opened in the browser" % pages[0])
 
 
 def main():
@@ -214,10 +305,24 @@ def main():
     try:
         prefix = os.path.join(scratch, "wine")
         folder = install(setup, prefix)
+        install_browser(prefix, scratch)
         program = launcher_script(scratch, prefix, os.path.join(folder, "computer-architecture.exe"))
-        for name in ("registration", "menus", "test1", "test2", "journal"):
+        # The program as installed, with no option: every session's results
+        # go to the journal the installer was given, the last one's too.
+        for name in ("registration", "menus", "test1", "test2", "close_box"):
             print("session:", name, flush=True)
             scenarios.SCENARIOS[name](program)
+        print("session: the journal given to the installer", flush=True)
+        journal = unix_path(prefix, JOURNAL)
+        with open(journal, "rb") as f:
+            earlier = f.read().count(b"\n") - 1
+        check(earlier > 0, "the sessions so far recorded nothing in the journal")
+        scenarios.journal_session(program)
+        scenarios.check_journal_session(journal, others=earlier)
+        # --journal on the command line wins over the installer's.
+        print("session: journal", flush=True)
+        scenarios.SCENARIOS["journal"](program)
+        report_from_start_menu(prefix, scratch)
         uninstall(prefix, folder)
     finally:
         subprocess.run(["wineserver", "--kill"], env=wine_environment(os.path.join(scratch, "wine")))
