@@ -69,6 +69,7 @@ TEST_PACKAGES += orca speech-dispatcher speech-dispatcher-espeak-ng locales   # 
 # whose close box wmctrl presses, as the Linux ones do.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64 nsis xvfb xdotool imagemagick python3
 WINDOWS_PACKAGES += openbox wmctrl
+WINDOWS_PACKAGES += locales   # Wine speaks Russian, as a Russian Windows: the tests compile the locale (localedef) from its sources
 WINDOWS_PACKAGES += dbus-daemon x11-xkb-utils   # the session test's own bus; setxkbmap gives its X server a Russian layout
 WINDOWS_PACKAGES += qttools5-dev qttools5-dev-tools qttranslations5-l10n   # lrelease and lconvert build the translations, from Qt's own among them
 

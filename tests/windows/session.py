@@ -314,6 +314,9 @@ def main():
             scenarios.SCENARIOS[name](program)
         print("session: the journal given to the installer", flush=True)
         journal = unix_path(prefix, JOURNAL)
+        check(os.path.isfile(journal),
+              "the sessions so far wrote no journal at %s, the path the installer was given"
+              % JOURNAL)
         with open(journal, "rb") as f:
             earlier = f.read().count(b"\n") - 1
         check(earlier > 0, "the sessions so far recorded nothing in the journal")
