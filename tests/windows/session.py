@@ -12,8 +12,9 @@ in the registry), then works whole sessions with the installed program on
 Wine's windows platform in a virtual X display under openbox, by real clicks
 and keys, as the Linux program's sessions are worked (tests/e2e/scenarios.py):
 registration, the main menu and the information screens, Test 1 and Test 2 to
-a mark, the close box on every kind of screen, the journal named on the command
-line, and the exit through its confirmation. Then a pupil's session with the
+a mark, the close box on every kind of screen, the zoom on a projector's and a
+laptop's screen and from --zoom, the journal named on the command line, and the
+exit through its confirmation. Then a pupil's session with the
 program as installed, whose results must reach the journal the installer was
 given, and the teacher's report opened from its Start-menu entry: the page
 written in the user's documents and handed to the browser (a stand-in that
@@ -37,6 +38,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 import scenarios  # noqa: E402
+
+# A pipe gets the program's words in Windows' ANSI code page, here a Russian
+# Windows' one.
+scenarios.OUTPUT_ENCODING = "cp1251"
 from xdesktop import Desktop, check, make_locale, run  # noqa: E402
 
 PRODUCT = "Архитектура компьютера"
@@ -230,8 +235,12 @@ def launcher_script(scratch, prefix, exe):
                       for name in ("WINEPREFIX", "WINEARCH", "WINEDEBUG", "WINEDLLOVERRIDES",
                                    "LC_ALL", "LOCPATH", "HOME"))
     with open(path, "w") as f:
+        # Stopped by a test (SIGTERM), it stops the Windows program and the
+        # Wine server with it.
         f.write("#!/bin/sh\n" + exports + "unset QT_QPA_PLATFORM\n"
-                "wine %s \"$@\"\nstatus=$?\nwineserver --wait\nexit $status\n" % shlex.quote(exe))
+                "trap 'wineserver --kill; exit 143' TERM\n"
+                "wine %s \"$@\" &\nwait $!\nstatus=$?\nwineserver --wait\nexit $status\n"
+                % shlex.quote(exe))
     os.chmod(path, 0o755)
     return path
 
@@ -309,7 +318,8 @@ def main():
         program = launcher_script(scratch, prefix, os.path.join(folder, "computer-architecture.exe"))
         # The program as installed, with no option: every session's results
         # go to the journal the installer was given, the last one's too.
-        for name in ("registration", "menus", "test1", "test2", "close_box"):
+        for name in ("registration", "menus", "test1", "test2", "close_box", "screen1024x768",
+                     "screen1366x768", "zoom_option"):
             print("session:", name, flush=True)
             scenarios.SCENARIOS[name](program)
         print("session: the journal given to the installer", flush=True)
