@@ -38,7 +38,7 @@ SOAK_ACTIONS ?= 100000
 # Debian 12 packages. make run installs only RUN_PACKAGES: the compiler, CMake
 # and Qt, what building and running the program needs; Qt's translation tools
 # and Qt's own translations build the program's texts in other languages.
-RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev
 RUN_PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 # What the tests, the benchmarks, the gallery and the packages need besides:
