@@ -112,7 +112,7 @@ test:
 	        f=$${n% *}; t=$${n#* }; passed=$$((passed + t - f)); failed=$$((failed + f)); \
 	    fi; \
 	    if [ "$$rc" = 0 ]; then \
-	        echo "  make $$suite: passed; $${skipped:-$$counts}"; \
+	        echo "  make $$suite: passed$${counts:+; $$counts}$${skipped:+; $$skipped}"; \
 	    else \
 	        status=1; \
 	        echo "  make $$suite: FAILED; $${counts:-no test ran: the install or the build failed}"; \

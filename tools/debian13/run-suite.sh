@@ -22,6 +22,11 @@ if [ "$(id -u)" != 0 ]; then
     exit 2
 fi
 
+# One run at a time in a root.
+mkdir -p "$(dirname "$root")"
+exec 9> "$root.lock"
+flock 9
+
 if [ ! -f "$root/.made" ]; then
     if ! command -v mmdebstrap > /dev/null; then
         apt-get update
@@ -29,7 +34,6 @@ if [ ! -f "$root/.made" ]; then
     fi
     echo "Making a minimal Debian 13 root in $root"
     rm -rf "$root"
-    mkdir -p "$(dirname "$root")"
     mmdebstrap --variant=minbase --include=git,make trixie "$root" \
         "deb $mirror trixie main" \
         "deb $mirror trixie-updates main" \
