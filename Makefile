@@ -3,7 +3,11 @@
 # make test   installs the test tools too, then runs the whole suite three times: in build/
 #             with Qt 6, in build-asan/ with AddressSanitizer and
 #             UndefinedBehaviorSanitizer, and in build-qt5/ with Qt 5.15; then
-#             the Windows suite (make test-windows) when Qt for Windows is built
+#             the Windows suite (make test-windows) when Qt for Windows is built;
+#             each suite runs even when one before it failed, and the end shows
+#             one line for each (make test-qt6, test-asan, test-qt5 run one)
+# make test-debian13  the Qt 6 suite on Debian 13, in a minimal Debian 13 root
+#             made once and kept (as root; DEBIAN13_ROOT says where)
 # make bench  the benchmarks (figures only; nothing passes or fails)
 # make package  the Debian package, the RPM package and a portable archive, in $(BUILD)/
 # make package-qt5  the same three built with Qt 5.15, in $(QT5_BUILD)/
@@ -34,7 +38,7 @@ SOAK_ACTIONS ?= 100000
 # Debian 12 packages. make run installs only RUN_PACKAGES: the compiler, CMake
 # and Qt, what building and running the program needs; Qt's translation tools
 # and Qt's own translations build the program's texts in other languages.
-RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+RUN_PACKAGES := cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libgl-dev
 RUN_PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 # What the tests, the benchmarks, the gallery and the packages need besides:
@@ -85,18 +89,44 @@ SANITIZER_ENV := \
     ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-asan test-qt5 build build-program build-asan build-qt5 deps test-deps \
+.PHONY: run test test-qt6 test-asan test-qt5 test-debian13 build build-program build-asan build-qt5 deps test-deps \
         print-packages clean screens bench soak package package-qt5 gallery translations \
         windows build-windows test-windows deps-windows
 
 run: build-program
 	./$(BUILD)/computer-architecture
 
-test: build
+# Every suite runs, whichever fails; the end shows one line for each and the
+# whole count, and make test fails when any suite failed.
+TEST_SUITES := test-qt6 test-asan test-qt5 test-windows
+
+test:
+	@logs=$$(mktemp -d); status=0; passed=0; failed=0; \
+	for suite in $(TEST_SUITES); do \
+	    { $(MAKE) $$suite; echo $$? > $$logs/$$suite.rc; } 2>&1 | tee $$logs/$$suite.log; \
+	done; \
+	echo; echo "Suites:"; \
+	for suite in $(TEST_SUITES); do \
+	    rc=$$(cat $$logs/$$suite.rc); \
+	    counts=$$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' $$logs/$$suite.log | tail -1); \
+	    skipped=$$(grep -E '^Windows suite skipped' $$logs/$$suite.log | tail -1); \
+	    if [ -n "$$counts" ]; then \
+	        n=$$(echo "$$counts" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1 \2/'); \
+	        f=$${n% *}; t=$${n#* }; passed=$$((passed + t - f)); failed=$$((failed + f)); \
+	    fi; \
+	    if [ "$$rc" = 0 ]; then \
+	        echo "  make $$suite: passed$${counts:+; $$counts}$${skipped:+; $$skipped}"; \
+	    else \
+	        status=1; \
+	        echo "  make $$suite: FAILED; $${counts:-no test ran: the install or the build failed}"; \
+	    fi; \
+	done; \
+	rm -rf $$logs; \
+	echo "make test: $$passed passed, $$failed failed"; \
+	exit $$status
+
+test-qt6: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	$(MAKE) test-asan
-	$(MAKE) test-qt5
-	$(MAKE) test-windows
 
 test-asan: build-asan
 	cd $(ASAN_BUILD) && env $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
@@ -132,6 +162,13 @@ build-windows: deps-windows
 
 windows: build-windows
 	QT_WIN_PREFIX=$(QT_WIN_PREFIX) tools/windows/make-packages.sh $(WIN_BUILD) $(WIN_BUILD)
+
+# The Qt 6 suite on Debian 13, in a minimal Debian 13 root made once in
+# DEBIAN13_ROOT and kept there (tools/debian13/run-suite.sh; needs root).
+DEBIAN13_ROOT ?= /var/cache/computer-architecture/debian13
+
+test-debian13:
+	tools/debian13/run-suite.sh $(DEBIAN13_ROOT)
 
 # Never builds Qt: without it the suite is skipped, in one line.
 test-windows:

@@ -9,7 +9,7 @@ namespace {
 
 const QString kProgram = QStringLiteral("computer-architecture");
 
-QString localeVariable()
+QString readLocaleVariable()
 {
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray value = qgetenv(name);
@@ -22,6 +22,13 @@ QString localeVariable()
 #else
     return QString();
 #endif
+}
+
+// Read once: the program may change the variables afterwards (useUtf8Locale()).
+QString localeVariable()
+{
+    static const QString value = readLocaleVariable();
+    return value;
 }
 
 // "fit", or a percentage from 50 to 300 ("150", "87.5", "150%"), as a factor.

@@ -41,7 +41,7 @@ public:
 
 // The language of the program's messages on the command line: the locale
 // LC_ALL, LC_MESSAGES or LANG names (the first set), Windows' own language
-// there; the C locale when none is set.
+// there; the C locale when none is set. Read when first asked for.
 QLocale messagesLocale();
 
 // Whether messages are in Russian: messagesLocale() is a Russian one.

@@ -38,9 +38,19 @@ else
     echo "desktop-file-validate $(basename "$desktop"): ok"
 fi
 
-if appstreamcli validate --no-net --pedantic "$metainfo"; then :; else fail "appstreamcli validate $(basename "$metainfo")"; fi
+# AppStream 1.0 (Debian 13) asks for a home page, which a build without
+# ARCH_HOMEPAGE has none to name: there, and only for that, its warning counts
+# as a note. AppStream 0.16 (Debian 12) neither asks nor knows the warning.
+overrides=()
+if ! grep -q '<url type="homepage">' "$metainfo" &&
+   [[ $(appstreamcli --version | sed -n 's/.*version: *\([0-9]*\)\..*/\1/p') -ge 1 ]]; then
+    overrides=(--override=url-homepage-missing=info)
+fi
+if appstreamcli validate --no-net --pedantic "${overrides[@]}" "$metainfo"; then :; else
+    fail "appstreamcli validate $(basename "$metainfo")"
+fi
 # The tree check also ties the metainfo's launchable to the installed entry.
-if appstreamcli validate-tree --no-net "$tree/usr"; then :; else fail "appstreamcli validate-tree"; fi
+if appstreamcli validate-tree --no-net "${overrides[@]}" "$tree/usr"; then :; else fail "appstreamcli validate-tree"; fi
 
 # A key of the entry itself (the lines before its actions), and of an action.
 entry() { sed -n "1,/^\[Desktop Action /s/^$1=//p" "$desktop" | head -n1; }

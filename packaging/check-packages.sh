@@ -40,7 +40,21 @@ deb=${debs[0]} rpm_file=${rpms[0]}
 report=$(lintian --no-cfg --display-info "$deb" 2>&1) || true
 echo "lintian $(basename "$deb"):"
 echo "${report:-  (nothing to report)}"
-if grep -qE '^[EW]: ' <<<"$report"; then
+# lintian 2.122 (Debian 13) runs AppStream 1.0's validator on the metainfo,
+# which warns when it names no home page, as a build without ARCH_HOMEPAGE has
+# none to name. That warning alone is let through: the package's tree must
+# pass the validator with it made a note.
+counted=$report
+if grep -q ' appstream-metadata-validation-failed' <<<"$report"; then
+    tree=$out/deb-tree
+    dpkg-deb -x "$deb" "$tree"
+    if ! grep -qs '<url type="homepage">' "$tree"/usr/share/metainfo/*.metainfo.xml &&
+       appstreamcli validate-tree --no-net --override=url-homepage-missing=info "$tree/usr"; then
+        echo "  (the metainfo names no home page; AppStream's validator finds nothing else)"
+        counted=$(grep -v ' appstream-metadata-validation-failed' <<<"$report" || true)
+    fi
+fi
+if grep -qE '^[EW]: ' <<<"$counted"; then
     fail "lintian reports errors or warnings"
 fi
 

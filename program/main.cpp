@@ -5,6 +5,7 @@
 #include "program/reportcommand.h"
 #include "program/startup.h"
 #include "program/translations.h"
+#include "program/utf8locale.h"
 
 #include <QApplication>
 
@@ -89,6 +90,7 @@ std::optional<int> runWithoutWindows(const CommandLine &commandLine, bool printe
 
 int main(int argc, char *argv[])
 {
+    useUtf8Locale();
     const bool printed = connectOutput();
     {
         // First Qt's core alone, which needs no display: it is enough for

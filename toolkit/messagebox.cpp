@@ -16,6 +16,11 @@ public:
         box.setWindowTitle(title);
         box.setTextFormat(Qt::PlainText);
         box.setText(prompt);
+        // The question goes with the alert as its description: a screen reader
+        // that announces the box reads the description (Orca 48) or, without
+        // one, the box's texts (Orca 43), which Qt 6.8 names only after the
+        // alert, too late to be read.
+        box.setAccessibleDescription(prompt);
         switch (kind.icon) {
         case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
         case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;

@@ -15,10 +15,12 @@
 #include <QFrame>
 #include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -115,9 +117,46 @@ QWidget *createTextBox(const ControlDesc &desc, QWidget *parent)
     return edit;
 }
 
+// A combo box whose list, while it is closed, has no current item. Qt 6.8
+// keeps the list's current item on the box's, and its accessibility reports
+// that item focused even while the list is hidden: a screen reader or a test
+// that looks for the focus then finds a hidden item of the list instead of
+// the box the keyboard is in. The list gets the box's item again as it opens;
+// it forgets it once it has closed and the box has taken the item chosen.
+class ComboBox : public QComboBox {
+public:
+    explicit ComboBox(QWidget *parent) : QComboBox(parent)
+    {
+        connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this] { forgetListItemLater(); });
+    }
+
+    void showPopup() override
+    {
+        view()->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        QComboBox::showPopup();
+    }
+
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        forgetListItemLater();
+    }
+
+private:
+    // Later: the list's item is what the box takes when the list closes on Enter.
+    void forgetListItemLater()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (!view()->isVisible())
+                view()->selectionModel()->clearCurrentIndex();
+        });
+    }
+};
+
 QWidget *createCombo(const ControlDesc &desc, const QFont &font, QWidget *parent)
 {
-    auto *combo = new QComboBox(parent);
+    auto *combo = new ComboBox(parent);
     // Placed and given its font first, then its items, and only then made
     // editable: the edit field and the list are made with that font, an
     // unplaced combo box does not size itself to its contents, the hidden

@@ -145,15 +145,18 @@ class ScreenReader:
         return self.d.wait_for(found, "accessible window %r" % name)
 
     def focused(self):
-        for win in self.windows():
-            for acc in self._walk(win):
-                if acc.getState().contains(self.pyatspi.STATE_FOCUSED):
-                    return acc
-        return None
+        """Every object of the shown windows that says it has the focus: one
+        control where the program is right (a combo box and its edit field,
+        which say the same name, count as one; Qt 6.8 also said it of a hidden
+        item of a combo box's list)."""
+        return [acc for win in self.windows() for acc in self._walk(win)
+                if acc.getState().contains(self.pyatspi.STATE_FOCUSED)]
 
     def focused_name(self):
-        acc = self.focused()
-        return acc.name if acc is not None else None
+        """The name of the control with the focus; the names of all that say
+        they have it when they are not one control, which no name equals."""
+        names = sorted({acc.name for acc in self.focused()})
+        return names[0] if len(names) == 1 else names
 
     def wait_focus(self, name):
         return self.d.wait_for(lambda: self.focused_name() == name,

@@ -18,6 +18,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import xdesktop  # noqa: E402
 from xdesktop import Desktop, Failure, check, run  # noqa: E402
 
 REGISTRATION = "Регистрация"
@@ -604,13 +605,15 @@ def scenario_small_screen(program, size):
         exit_cancelled_then_accepted(d, screen, (960, 6600, 1695, 855))
 
 
-def refused(program, args, russian=False):
+def refused(program, args, locales, russian=False):
     """Runs the program with no display at all: a refused option must end it
-    before it looks for one. Returns its one-line message."""
+    before it looks for one. Returns its one-line message. locales: a folder
+    with the Russian locale (xdesktop.make_locale)."""
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("QT_", "LC_", "LANG", "LANGUAGE", "DISPLAY", "WAYLAND"))}
+           if not k.startswith(("QT_", "LC_", "LANG", "LANGUAGE", "LOCPATH", "DISPLAY", "WAYLAND"))}
     env["QT_QPA_PLATFORM"] = "xcb"
     env["LANG"] = "ru_RU.UTF-8" if russian else "C.UTF-8"
+    env["LOCPATH"] = locales
     result = subprocess.run([program] + args, env=env, capture_output=True, timeout=60)
     message = result.stderr.decode(OUTPUT_ENCODING, errors="replace")
     check(result.returncode == 2, "%s: status %s, expected 2; %s" % (args, result.returncode, message))
@@ -624,11 +627,13 @@ def scenario_zoom_option(program):
     """--zoom from the command line: refused out of range without opening a
     window, honoured in range, reduced where it would not fit, and fit filling
     a 1920x1080 screen."""
-    for args in (["--zoom", "49"], ["--zoom", "301"], ["--zoom=0"], ["--zoom", "abc"],
-                 ["--zoom", ""], ["--zoom", "nan"], ["--zoom", "-150"]):
-        refused(program, args)
-    check("масштаб" in refused(program, ["--zoom", "1000"], russian=True),
-          "the message is not in Russian under a Russian locale")
+    with tempfile.TemporaryDirectory() as locales:
+        xdesktop.make_locale(locales, "ru_RU.UTF-8")
+        for args in (["--zoom", "49"], ["--zoom", "301"], ["--zoom=0"], ["--zoom", "abc"],
+                     ["--zoom", ""], ["--zoom", "nan"], ["--zoom", "-150"]):
+            refused(program, args, locales)
+        check("масштаб" in refused(program, ["--zoom", "1000"], locales, russian=True),
+              "the message is not in Russian under a Russian locale")
 
     # (arguments, screen, zoom expected)
     for args, size, zoom in ((["--zoom", "70"], (1280, 1024), 0.70),

@@ -33,14 +33,27 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import xdesktop  # noqa: E402
 from accessibility import BANDS, BOARD, PUPIL, AccessibleDesktop  # noqa: E402
-from xdesktop import Failure, check, make_locale, run  # noqa: E402
+from xdesktop import Failure, check, run  # noqa: E402
 
 # Orca's role words in Russian, as it speaks them after a control's name.
-BUTTON = "нажимаемая кнопка"
+BUTTON = "кнопка"
 COMBO = "редактируемое поле со списком"
 PICTURE = "изображение"
 
+# Where Orca 43 (Debian 12) says a role in more words than Orca 48 (Debian 13):
+# what it says is read in Orca 48's words, so that one expectation holds for both.
+ROLE_WORDS = {"нажимаемая кнопка": "кнопка"}
+
 LOCALE = "ru_RU.UTF-8"
+
+
+def in_current_words(line):
+    """A line Orca said, with a no-break space as a space and the role words
+    of either version of Orca in Orca 48's."""
+    line = line.replace('\xa0', ' ')
+    for old, new in ROLE_WORDS.items():
+        line = line.replace(old, new)
+    return line
 
 # speech-dispatcher's settings: espeak-ng speaks into ALSA's null device.
 SPEECHD_CONF = """\
@@ -132,7 +145,7 @@ class SpeakingDesktop(AccessibleDesktop):
         self._private = tempfile.TemporaryDirectory(prefix="e2e-orca-")
         self.locales = os.path.join(self._private.name, "locale")
         os.makedirs(self.locales)
-        make_locale(self.locales)
+        xdesktop.make_locale(self.locales, LOCALE)
         return self
 
     def environment(self):
@@ -208,7 +221,7 @@ class SpeakingDesktop(AccessibleDesktop):
         """Waits until Orca has said something containing text since the mark."""
         def heard():
             check(self.orca.poll() is None, "Orca ended (status %s)" % self.orca.returncode)
-            return any(text in line.replace('\xa0', ' ') for line in self.speech.spoken(since))
+            return any(text in in_current_words(line) for line in self.speech.spoken(since))
         try:
             self.wait_for(heard, what or "Orca to say %r" % text)
         except Failure as failure:
@@ -228,7 +241,7 @@ class SpeakingDesktop(AccessibleDesktop):
         after each Tab it waits for Orca to speak the next control's role."""
         for _ in range(limit):
             since = self.press_and_hear("Tab", role)
-            if any(text in line for line in self.speech.spoken(since)):
+            if any(text in in_current_words(line) for line in self.speech.spoken(since)):
                 return
         raise Failure("Tab never reached %r" % text)
 

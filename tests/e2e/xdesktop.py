@@ -105,6 +105,22 @@ def check(condition, message):
         raise Failure(message)
 
 
+def make_locale(folder, name):
+    """Compiles a locale ("ru_RU.UTF-8") into a folder of the test's own, for
+    LOCPATH: the test has it whatever the system has installed, and the
+    system's locales stay as they are."""
+    target = os.path.join(folder, name)
+    if os.path.exists(os.path.join(target, "LC_CTYPE")):
+        return
+    language, charset = name.split(".")
+    # localedef may warn (and say so in its status) while writing a locale
+    # that works; what counts is the locale it leaves.
+    result = subprocess.run(["localedef", "-i", language, "-f", charset, target],
+                            capture_output=True, timeout=300)
+    check(os.path.exists(os.path.join(target, "LC_CTYPE")),
+          "localedef made no %s locale: %s" % (name, result.stderr.decode(errors="replace")))
+
+
 def _start_reporting(command, what, env=None):
     """Starts command(fd), a server that writes one line to the descriptor fd
     once it is ready (its display number, its address), and returns the
@@ -130,21 +146,6 @@ def _start_reporting(command, what, env=None):
         line += chunk
     os.close(read_end)
     return proc, line.decode().strip()
-
-
-def make_locale(folder, locale="ru_RU.UTF-8"):
-    """Compiles a locale ("ru_RU.UTF-8") into a folder of the test's own, for
-    LOCPATH: the system's locales stay as they are."""
-    target = os.path.join(folder, locale)
-    if os.path.exists(os.path.join(target, "LC_CTYPE")):
-        return
-    language, charset = locale.split(".")
-    # localedef may warn (and say so in its status) while writing a locale
-    # that works; what counts is the locale it leaves.
-    result = subprocess.run(["localedef", "-i", language, "-f", charset, target],
-                            capture_output=True, timeout=300)
-    check(os.path.exists(os.path.join(target, "LC_CTYPE")),
-          "localedef made no %s locale: %s" % (locale, result.stderr.decode(errors="replace")))
 
 
 class Window:

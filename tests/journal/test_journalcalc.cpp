@@ -371,7 +371,9 @@ void JournalCalcTest::savedBack()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     file.close();
-    QVERIFY2(saved.startsWith(QStringLiteral("Дата и время").toUtf8() + separator), saved.left(200).constData());
+    // Calc keeps the journal's byte-order mark (LibreOffice 25) or drops it (7.4).
+    const QByteArray header = saved.startsWith("\xEF\xBB\xBF") ? saved.mid(3) : saved;
+    QVERIFY2(header.startsWith(QStringLiteral("Дата и время").toUtf8() + separator), saved.left(200).constData());
 
     QStringList typed;
     for (const ResultRecord &r : m_records)

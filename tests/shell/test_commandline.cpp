@@ -21,6 +21,18 @@ struct Run {
     QString err;
 };
 
+// The locales the rows name, compiled by the test into a folder of its own
+// (LOCPATH), whatever the system has: a locale not made here is one that is
+// not installed (the C library then finds C.UTF-8 alone).
+const QStringList kLocales{QStringLiteral("en_GB.UTF-8"), QStringLiteral("en_US.UTF-8"),
+                           QStringLiteral("ru_RU.UTF-8")};
+
+QTemporaryDir &localeFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
 // The program with only the given locale variables set and no display: a
 // window opened by mistake makes it fail instead of showing. Its runtime
 // folder is its own, so Qt, where it starts, has nothing to say about it.
@@ -28,10 +40,13 @@ QProcessEnvironment environment(const QStringList &variables)
 {
     static const QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
-                             "LC_MESSAGES", "LANG", "LANGUAGE"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_CTYPE",
+                             "LC_MESSAGES", "LANG", "LANGUAGE", "LOCPATH"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+#ifndef Q_OS_WIN
+    env.insert(QStringLiteral("LOCPATH"), localeFolder().path());
+#endif
     for (const QString &variable : variables)
         env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     return env;
@@ -109,12 +124,32 @@ const QString kRussianUsage = QStringLiteral("Использование: %1 [п
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void printsAndEnds_data();
     void printsAndEnds();
     void runsWithQtOptions();
     void manualPagesListHelpOptions_data();
     void manualPagesListHelpOptions();
 };
+
+void CommandLineTest::initTestCase()
+{
+#ifndef Q_OS_WIN
+    for (const QString &name : kLocales) {
+        // localedef may warn, and say so in its status, while writing a locale
+        // that works: what counts is the locale it leaves.
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), name.section(QLatin1Char('.'), 0, 0), QStringLiteral("-f"),
+                         name.section(QLatin1Char('.'), 1), localeFolder().filePath(name)});
+        localedef.waitForFinished(300000);
+        QVERIFY2(QFile::exists(localeFolder().filePath(name + QStringLiteral("/LC_CTYPE"))),
+                 qPrintable(QStringLiteral("localedef (Debian package locales) made no ") + name
+                            + QStringLiteral(": ")
+                            + QString::fromLocal8Bit(localedef.readAllStandardError())));
+    }
+#endif
+}
 
 void CommandLineTest::printsAndEnds_data()
 {
@@ -148,6 +183,18 @@ void CommandLineTest::printsAndEnds_data()
     QTest::newRow("LC_MESSAGES before LANG") << QStringList{"--help"}
                                              << QStringList{"LANG=C", "LC_MESSAGES=ru_RU.UTF-8"} << 0
                                              << russianHelp << english << "";
+    // A session without a UTF-8 locale: Qt wants one, and the program chooses
+    // it before Qt would (and would say so); the messages keep their language.
+    QTest::newRow("LANG=C") << QStringList{"--help"} << QStringList{"LANG=C"} << 0 << englishHelp
+                            << russian << "";
+    QTest::newRow("Russian locale not installed")
+        << QStringList{"--help"} << QStringList{"LANG=ru_UA.UTF-8"} << 0 << russianHelp << english << "";
+    QTest::newRow("Russian in KOI8-R, not installed")
+        << QStringList{"--help"} << QStringList{"LC_ALL=ru_RU.KOI8-R"} << 0 << russianHelp << english
+        << "";
+    QTest::newRow("LC_ALL=C, LC_MESSAGES ignored")
+        << QStringList{"--help"} << QStringList{"LC_ALL=C", "LC_MESSAGES=ru_RU.UTF-8"} << 0
+        << englishHelp << russian << "";
     QTest::newRow("--version, English")
         << QStringList{"--version"} << en << 0
         << QStringList{version, QStringLiteral("built with Qt " QT_VERSION_STR)} << russian << "";

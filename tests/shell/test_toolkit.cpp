@@ -7,6 +7,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -59,12 +60,15 @@ void ToolkitTest::messageBoxAnswers()
     toolkit::setDesktop(nullptr);
     QString seenTitle;
     QString seenText;
+    QString seenDescription; // what a screen reader reads as it announces the box
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         seenTitle = box->windowTitle();
         seenText = box->text();
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box))
+            seenDescription = accessible->text(QAccessible::Description);
         seenIcon = box->icon();
         action(box);
     });
@@ -73,6 +77,7 @@ void ToolkitTest::messageBoxAnswers()
     QCOMPARE(answer == toolkit::MessageAnswer::Ok, ok);
     QCOMPARE(seenTitle, QString("Заголовок"));
     QCOMPARE(seenText, QString("Вы уверены? <b>"));
+    QCOMPARE(seenDescription, QString("Вы уверены? <b>"));
     QCOMPARE(seenIcon, confirmation ? QMessageBox::Critical : QMessageBox::Warning);
 }
 

@@ -197,11 +197,14 @@ void addMainMenuRows()
     QTest::newRow("test 2") << "Command14" << "Test2";
 }
 
-TouchScreen *createTouchScreen()
+TouchScreen *createTouchScreen(QObject *owner)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    QPointingDevice *device = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    device->setParent(owner);
+    return device;
 #else
+    Q_UNUSED(owner);
     return QTest::createTouchDevice(QTouchDevice::TouchScreen);
 #endif
 }

@@ -98,6 +98,7 @@ void typeText(QWidget *widget, const QString &text);
 void addMainMenuRows();
 
 // A touch screen for QTest::touchEvent (Qt 6 calls it a pointing device, Qt 5
-// a touch device).
-TouchScreen *createTouchScreen();
+// a touch device). Qt 6 leaves it to the caller, and owner (the test object)
+// deletes it; Qt 5 keeps its touch devices itself, to delete as it ends.
+TouchScreen *createTouchScreen(QObject *owner);
 

@@ -40,7 +40,7 @@ private:
 
 void TouchTest::initTestCase()
 {
-    m_touchScreen = createTouchScreen();
+    m_touchScreen = createTouchScreen(this);
     QVERIFY(m_touchScreen);
 }
 

@@ -68,7 +68,7 @@ def main():
     try:
         locales = os.path.join(scratch, "locale")
         os.mkdir(locales)
-        make_locale(locales)
+        make_locale(locales, "ru_RU.UTF-8")
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("QT_", "DISPLAY", "WAYLAND", "LC_", "LANG"))}
         env.update(LC_ALL="ru_RU.UTF-8", LOCPATH=locales, TERM="xterm",

@@ -65,7 +65,7 @@ def wine_environment(prefix):
                HOME=os.path.join(scratch, "home"))
     os.makedirs(env["HOME"], exist_ok=True)
     os.makedirs(env["LOCPATH"], exist_ok=True)
-    make_locale(env["LOCPATH"])
+    make_locale(env["LOCPATH"], "ru_RU.UTF-8")
     for name in list(env):
         if name.startswith("QT_"):
             del env[name]
