@@ -130,8 +130,53 @@ bool isUtf8(const QByteArray &bytes)
     return true;
 }
 
+bool utf16Mark(const QByteArray &bytes, TextEncoding *encoding)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        *encoding = TextEncoding::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        *encoding = TextEncoding::Utf16BE;
+    else
+        return false;
+    return true;
+}
+
+namespace {
+
+// UTF-16 in either byte order, the mark kept; an odd last byte (a write cut
+// short) reads as U+FFFD.
+QString fromUtf16(const QByteArray &bytes, bool littleEndian)
+{
+    QString text;
+    text.reserve(bytes.size() / 2 + 1);
+    const auto byte = [&](qsizetype i) { return ushort(static_cast<unsigned char>(bytes.at(i))); };
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        text += QChar(littleEndian ? ushort(byte(i) | byte(i + 1) << 8) : ushort(byte(i) << 8 | byte(i + 1)));
+    if (bytes.size() % 2)
+        text += QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
+QByteArray toUtf16(const QString &text, bool littleEndian)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+} // namespace
+
 QString decodeCsvText(const QByteArray &bytes)
 {
+    TextEncoding utf16 = TextEncoding::Utf8;
+    if (utf16Mark(bytes, &utf16))
+        return fromUtf16(bytes, utf16 == TextEncoding::Utf16LE);
     QString text;
     text.reserve(bytes.size());
     qsizetype start = 0;
@@ -153,5 +198,7 @@ QByteArray encodeCsvText(const QString &text, TextEncoding encoding, bool *appro
         return toWindows1251(text, approximated);
     if (approximated)
         *approximated = false;
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+        return toUtf16(text, encoding == TextEncoding::Utf16LE);
     return text.toUtf8();
 }
