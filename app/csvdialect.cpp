@@ -1,5 +1,6 @@
 #include "app/csvdialect.h"
 
+#include "app/cp866.h"
 #include "app/windows1251.h"
 
 namespace {
@@ -192,10 +193,28 @@ QString decodeCsvText(const QByteArray &bytes)
     return text;
 }
 
+QString decodeCsvText(const QByteArray &bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Windows1251:
+        return fromWindows1251(bytes);
+    case TextEncoding::Cp866:
+        return fromCp866(bytes);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return fromUtf16(bytes, encoding == TextEncoding::Utf16LE);
+    case TextEncoding::Utf8:
+        break;
+    }
+    return QString::fromUtf8(bytes.constData(), int(bytes.size()));
+}
+
 QByteArray encodeCsvText(const QString &text, TextEncoding encoding, bool *approximated)
 {
     if (encoding == TextEncoding::Windows1251)
         return toWindows1251(text, approximated);
+    if (encoding == TextEncoding::Cp866)
+        return toCp866(text, approximated);
     if (approximated)
         *approximated = false;
     if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)

@@ -10,9 +10,10 @@
 // that saves the file back may use ',' or a tab, leave the mark off, end lines
 // with LF alone, or (Excel on a Russian Windows) write Windows-1251. Excel's
 // "Unicode text" and Notepad's "UTF-16" are UTF-16 with a byte-order mark,
-// little-endian (Notepad offers big-endian too).
+// little-endian (Notepad offers big-endian too); Excel's "CSV (MS-DOS)" is in
+// code page 866.
 
-enum class TextEncoding { Utf8, Windows1251, Utf16LE, Utf16BE };
+enum class TextEncoding { Utf8, Windows1251, Utf16LE, Utf16BE, Cp866 };
 
 struct CsvDialect {
     QChar separator = QLatin1Char(';');
@@ -55,6 +56,8 @@ bool utf16Mark(const QByteArray &bytes, TextEncoding *encoding);
 // and appended to in UTF-8 since reads whole. A byte-order mark is kept as
 // U+FEFF.
 QString decodeCsvText(const QByteArray &bytes);
-// Text in the encoding given, without a byte-order mark; with Windows-1251, letters it does not have are
+// The text of bytes known to be in the encoding given (no byte-order mark).
+QString decodeCsvText(const QByteArray &bytes, TextEncoding encoding);
+// Text in the encoding given, without a byte-order mark; with Windows-1251 or 866, letters it does not have are
 // written as the nearest it has (approximated tells whether that happened).
 QByteArray encodeCsvText(const QString &text, TextEncoding encoding, bool *approximated = nullptr);

@@ -2,6 +2,7 @@
 // time, reading a file's records and writing records in the file's dialect.
 #include "app/journal.h"
 
+#include "app/cp866.h"
 #include "app/journalfile.h"
 
 #include <QTimeZone>
@@ -375,7 +376,13 @@ QString lineStart(const QString &text, qsizetype from, qsizetype to)
 JournalContents parseJournal(const QByteArray &data)
 {
     JournalContents contents;
-    const QString text = decodeCsvText(data);
+    // Line by line in UTF-8 or Windows-1251 (or whole in UTF-16), unless the
+    // header says the MS-DOS code page: then the whole file is in it.
+    CsvDialect dialect;
+    const QString text = journalDialect(data.left(kJournalHeadSize), &dialect)
+            && dialect.encoding == TextEncoding::Cp866
+        ? fromCp866(data)
+        : decodeCsvText(data);
     Layout layout;
     qsizetype position = 0;
     int line = 1;
@@ -431,6 +438,7 @@ bool journalDialect(const QByteArray &head, CsvDialect *dialect, QStringList *co
 {
     CsvDialect found;
     QString text;
+    QByteArray line;
     if (utf16Mark(head, &found.encoding)) {
         text = decodeCsvText(head).mid(1);
     } else {
@@ -439,25 +447,34 @@ bool journalDialect(const QByteArray &head, CsvDialect *dialect, QStringList *co
         if (found.byteOrderMark)
             bytes.remove(0, 3);
         const qsizetype end = bytes.indexOf('\n');
-        const QByteArray line = end == -1 ? bytes : bytes.left(end + 1);
+        line = end == -1 ? bytes : bytes.left(end + 1);
         found.encoding = isUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Windows1251;
         text = decodeCsvText(line);
     }
     const qsizetype end = text.indexOf(QLatin1Char('\n'));
     found.lineEnd = end <= 0 || text.at(end - 1) == QLatin1Char('\r') ? QByteArray("\r\n")
                                                                      : QByteArray("\n");
-    for (const QChar separator : csvSeparators()) {
-        qsizetype position = 0;
-        const CsvRow row = readCsvRow(text, &position, separator);
-        if (row.complete && isHeader(row.fields)) {
-            found.separator = separator;
-            *dialect = found;
-            if (columns)
-                *columns = row.fields;
-            return true;
+    const auto findHeader = [&](const QString &first) {
+        for (const QChar separator : csvSeparators()) {
+            qsizetype position = 0;
+            const CsvRow row = readCsvRow(first, &position, separator);
+            if (row.complete && isHeader(row.fields)) {
+                found.separator = separator;
+                *dialect = found;
+                if (columns)
+                    *columns = row.fields;
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
+    if (findHeader(text))
+        return true;
+    // Not a header in Windows-1251: perhaps in the MS-DOS code page.
+    if (found.encoding != TextEncoding::Windows1251)
+        return false;
+    found.encoding = TextEncoding::Cp866;
+    return findHeader(fromCp866(line));
 }
 
 QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
@@ -483,7 +500,7 @@ QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
             bool changed = false;
             const QByteArray encoded = encodeCsvText(field, dialect.encoding, &changed);
             if (changed) // the nearest letters, as the file will hold them
-                field = decodeCsvText(encoded);
+                field = decodeCsvText(encoded, dialect.encoding);
             approximated = approximated || changed;
             fields << field;
         }

@@ -358,6 +358,8 @@ void JournalTest::savedBy_data()
                                                     << semicolon << false << local16 << local9;
     QTest::newRow("Excel, tab-separated text, computer and zone deleted")
         << "excel-tab-1251.txt" << TextEncoding::Windows1251 << tab << false << local16 << local9;
+    QTest::newRow("Excel, CSV (MS-DOS)") << "excel-dos-866.csv" << TextEncoding::Cp866 << semicolon
+                                         << true << shown16 << shown9;
     QTest::newRow("Excel, Unicode text") << "excel-unicode.txt" << TextEncoding::Utf16LE << tab << true
                                          << shown16 << shown9;
     // The program's own journal opened in Notepad and saved in UTF-16.
@@ -425,10 +427,7 @@ void JournalTest::savedBy()
     QCOMPARE(dialect.encoding, encoding);
     QCOMPARE(dialect.separator, separator);
     const QByteArray addedBytes = data.mid(saved.size());
-    const QByteArray mark = encoding == TextEncoding::Utf16LE ? QByteArray("\xFF\xFE")
-        : encoding == TextEncoding::Utf16BE                  ? QByteArray("\xFE\xFF")
-                                                             : QByteArray();
-    const QString added = decodeCsvText(mark + addedBytes).mid(mark.isEmpty() ? 0 : 1);
+    const QString added = decodeCsvText(addedBytes, encoding);
     QCOMPARE(encodeCsvText(added, encoding), addedBytes);
     QVERIFY(!added.contains(QChar(0xFEFF)));
     const QList<CsvRow> rows = splitCsv(added, separator);

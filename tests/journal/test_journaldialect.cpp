@@ -259,6 +259,12 @@ void JournalDialectTest::appending_data()
         << toWindows1251(QStringLiteral("2026-09-01T08:30:05;class-pc-07;Алия Нурланова;10;б;1;6;4;"
                                         "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1 (буквы заменены близкими);"
                                         "UTC+03:00\r\n"));
+    QTest::newRow("MS-DOS code page, a name it cannot hold")
+        << encodeCsvText(kHeaderText + QStringLiteral("\r\n"), TextEncoding::Cp866) << QStringLiteral("Әлия Нұрланова")
+        << encodeCsvText(QStringLiteral("2026-09-01T08:30:05;class-pc-07;Алия Нурланова;10;б;1;6;4;"
+                                        "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1 (буквы заменены близкими);"
+                                        "UTC+03:00\r\n"),
+                         TextEncoding::Cp866);
     QTest::newRow("last line not ended")
         << (kHeaderText + QStringLiteral("\n") + line.arg(QStringLiteral("Ли Ян"))).toUtf8() << QStringLiteral("Ян Ли")
         << (QStringLiteral("\n") + line.arg(QStringLiteral("Ян Ли")) + QStringLiteral("\n")).toUtf8();
