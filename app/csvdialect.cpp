@@ -1,5 +1,6 @@
 #include "app/csvdialect.h"
 
+#include "app/cp866.h"
 #include "app/windows1251.h"
 
 namespace {
@@ -130,8 +131,53 @@ bool isUtf8(const QByteArray &bytes)
     return true;
 }
 
+bool utf16Mark(const QByteArray &bytes, TextEncoding *encoding)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        *encoding = TextEncoding::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        *encoding = TextEncoding::Utf16BE;
+    else
+        return false;
+    return true;
+}
+
+namespace {
+
+// UTF-16 in either byte order, the mark kept; an odd last byte (a write cut
+// short) reads as U+FFFD.
+QString fromUtf16(const QByteArray &bytes, bool littleEndian)
+{
+    QString text;
+    text.reserve(bytes.size() / 2 + 1);
+    const auto byte = [&](qsizetype i) { return ushort(static_cast<unsigned char>(bytes.at(i))); };
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        text += QChar(littleEndian ? ushort(byte(i) | byte(i + 1) << 8) : ushort(byte(i) << 8 | byte(i + 1)));
+    if (bytes.size() % 2)
+        text += QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
+QByteArray toUtf16(const QString &text, bool littleEndian)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+} // namespace
+
 QString decodeCsvText(const QByteArray &bytes)
 {
+    TextEncoding utf16 = TextEncoding::Utf8;
+    if (utf16Mark(bytes, &utf16))
+        return fromUtf16(bytes, utf16 == TextEncoding::Utf16LE);
     QString text;
     text.reserve(bytes.size());
     qsizetype start = 0;
@@ -147,11 +193,31 @@ QString decodeCsvText(const QByteArray &bytes)
     return text;
 }
 
+QString decodeCsvText(const QByteArray &bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Windows1251:
+        return fromWindows1251(bytes);
+    case TextEncoding::Cp866:
+        return fromCp866(bytes);
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+        return fromUtf16(bytes, encoding == TextEncoding::Utf16LE);
+    case TextEncoding::Utf8:
+        break;
+    }
+    return QString::fromUtf8(bytes.constData(), int(bytes.size()));
+}
+
 QByteArray encodeCsvText(const QString &text, TextEncoding encoding, bool *approximated)
 {
     if (encoding == TextEncoding::Windows1251)
         return toWindows1251(text, approximated);
+    if (encoding == TextEncoding::Cp866)
+        return toCp866(text, approximated);
     if (approximated)
         *approximated = false;
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+        return toUtf16(text, encoding == TextEncoding::Utf16LE);
     return text.toUtf8();
 }

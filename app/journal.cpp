@@ -2,6 +2,7 @@
 // time, reading a file's records and writing records in the file's dialect.
 #include "app/journal.h"
 
+#include "app/cp866.h"
 #include "app/journalfile.h"
 
 #include <QTimeZone>
@@ -15,6 +16,15 @@ const char *const kColumns[] = {
 };
 enum Column { When, Computer, Pupil, ClassNumber, ClassLetter, Test, Score, Mark, Details,
               Offset, ColumnCount };
+
+// The columns a teacher may delete, the report having no use for them: the
+// date and time (the file's order is the order of the results), the
+// computer, the score (the mark and details are what the report shows) and
+// the time zone (a date without it is the computer's local time).
+bool optionalColumn(int column)
+{
+    return column == When || column == Computer || column == Score || column == Offset;
+}
 
 const QChar kSeparator = QLatin1Char(';');
 
@@ -83,19 +93,33 @@ bool readLocalTime(const QString &text, QDate *day, QTime *time)
     return day->isValid() && time->isValid();
 }
 
+// The earlier format's date and time, the offset inside it:
+// "2026-09-01T08:30:00+03:00"; invalid when the text is not one.
+QDateTime earlierWhen(const QString &date)
+{
+    const QDateTime when = QDateTime::fromString(date, Qt::ISODate);
+    return when.timeSpec() == Qt::OffsetFromUTC || when.timeSpec() == Qt::UTC ? when : QDateTime();
+}
+
 // When a record was made. Today's records have the local time and its offset
-// in two columns; the earlier ones had the offset inside the date
-// ("2026-09-01T08:30:00+03:00") and no offset column.
+// in two columns; the earlier ones had the offset inside the date and no
+// offset column. A date without an offset (its column deleted) is the
+// computer's local time.
 QDateTime readWhen(const QString &date, const QString &offset)
 {
-    if (offset.isEmpty())
-        return QDateTime::fromString(date, Qt::ISODate);
     int seconds = 0;
     QDate day;
     QTime time;
-    if (!parseUtcOffset(offset, &seconds) || !readLocalTime(date.trimmed(), &day, &time))
+    if (offset.isEmpty()) {
+        const QDateTime earlier = earlierWhen(date);
+        if (earlier.isValid())
+            return earlier;
+    } else if (!parseUtcOffset(offset, &seconds)) {
         return QDateTime();
-    return QDateTime(day, time, QTimeZone(seconds));
+    }
+    if (!readLocalTime(date.trimmed(), &day, &time))
+        return QDateTime();
+    return offset.isEmpty() ? QDateTime(day, time) : QDateTime(day, time, QTimeZone(seconds));
 }
 
 } // namespace
@@ -225,12 +249,13 @@ QByteArray journalLine(const ResultRecord &r)
 
 namespace {
 
-// Whether a row is a journal's header: it names the program's date and name
-// columns.
+// Whether a row is a journal's header: it names the program's name column
+// and its date or details column.
 bool isHeader(const QStringList &fields)
 {
     const QStringList known = journalColumns();
-    return fields.contains(known.at(When)) && fields.contains(known.at(Pupil));
+    return fields.contains(known.at(Pupil))
+        && (fields.contains(known.at(When)) || fields.contains(known.at(Details)));
 }
 
 // A row without the empty fields a spreadsheet adds up to the widest row.
@@ -272,8 +297,8 @@ QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
     if (!row.complete)
         return QStringLiteral("строка оборвана: кавычки не закрыты");
     const QStringList known = journalColumns();
-    for (int c = 0; c < Offset; ++c) {
-        if (layout.position[c] == -1)
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (layout.position[c] == -1 && !optionalColumn(c))
             return QStringLiteral("в заголовке нет столбца «%1»").arg(known.at(c));
     }
     // A journal begun in the earlier format has no offset column in its
@@ -293,13 +318,16 @@ QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
         return QStringLiteral("полей %1, а в заголовке %2").arg(size).arg(width);
 
     const auto field = [&](int column) { return fields.value(layout.position[column]); };
-    r->when = readWhen(field(When), offset);
-    if (!r->when.isValid())
-        return QStringLiteral("дата и время не читаются");
+    if (layout.position[When] != -1) {
+        r->when = readWhen(field(When), offset);
+        if (!r->when.isValid())
+            return QStringLiteral("дата и время не читаются");
+    }
     if (!parseInt(field(Test).trimmed(), 1, 2, &r->test))
         return QStringLiteral("тест не 1 и не 2");
     const bool first = r->test == 1;
-    if (!parseInt(field(Score).trimmed(), first ? 0 : -2, first ? 7 : 12, &r->score))
+    if (layout.position[Score] != -1
+        && !parseInt(field(Score).trimmed(), first ? 0 : -2, first ? 7 : 12, &r->score))
         return QStringLiteral("баллы вне пределов теста");
     if (!parseInt(field(Mark).trimmed(), 2, 5, &r->mark))
         return QStringLiteral("отметка не от 2 до 5");
@@ -313,9 +341,10 @@ QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
         return QStringLiteral("нет фамилии и имени");
 
     // The earlier format guarded only the start of a text, with one apostrophe.
+    const bool earlier = offset.isEmpty() && earlierWhen(field(When)).isValid();
     const auto text = [&](int column) {
         const QString written = field(column);
-        if (!offset.isEmpty())
+        if (!earlier)
             return unguardText(written);
         return written.startsWith(QLatin1Char('\'')) ? written.mid(1) : written;
     };
@@ -347,7 +376,13 @@ QString lineStart(const QString &text, qsizetype from, qsizetype to)
 JournalContents parseJournal(const QByteArray &data)
 {
     JournalContents contents;
-    const QString text = decodeCsvText(data);
+    // Line by line in UTF-8 or Windows-1251 (or whole in UTF-16), unless the
+    // header says the MS-DOS code page: then the whole file is in it.
+    CsvDialect dialect;
+    const QString text = journalDialect(data.left(kJournalHeadSize), &dialect)
+            && dialect.encoding == TextEncoding::Cp866
+        ? fromCp866(data)
+        : decodeCsvText(data);
     Layout layout;
     qsizetype position = 0;
     int line = 1;
@@ -402,39 +437,58 @@ JournalContents parseJournal(const QByteArray &data)
 bool journalDialect(const QByteArray &head, CsvDialect *dialect, QStringList *columns)
 {
     CsvDialect found;
-    QByteArray bytes = head;
-    found.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
-    if (found.byteOrderMark)
-        bytes.remove(0, 3);
-    const qsizetype end = bytes.indexOf('\n');
-    QByteArray line = end == -1 ? bytes : bytes.left(end + 1);
-    found.lineEnd = line.endsWith("\r\n") || end == -1 ? QByteArray("\r\n") : QByteArray("\n");
-    found.encoding = isUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Windows1251;
-    const QString text = decodeCsvText(line);
-    for (const QChar separator : csvSeparators()) {
-        qsizetype position = 0;
-        const CsvRow row = readCsvRow(text, &position, separator);
-        if (row.complete && isHeader(row.fields)) {
-            found.separator = separator;
-            *dialect = found;
-            if (columns)
-                *columns = row.fields;
-            return true;
-        }
+    QString text;
+    QByteArray line;
+    if (utf16Mark(head, &found.encoding)) {
+        text = decodeCsvText(head).mid(1);
+    } else {
+        QByteArray bytes = head;
+        found.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
+        if (found.byteOrderMark)
+            bytes.remove(0, 3);
+        const qsizetype end = bytes.indexOf('\n');
+        line = end == -1 ? bytes : bytes.left(end + 1);
+        found.encoding = isUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+        text = decodeCsvText(line);
     }
-    return false;
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    found.lineEnd = end <= 0 || text.at(end - 1) == QLatin1Char('\r') ? QByteArray("\r\n")
+                                                                     : QByteArray("\n");
+    const auto findHeader = [&](const QString &first) {
+        for (const QChar separator : csvSeparators()) {
+            qsizetype position = 0;
+            const CsvRow row = readCsvRow(first, &position, separator);
+            if (row.complete && isHeader(row.fields)) {
+                found.separator = separator;
+                *dialect = found;
+                if (columns)
+                    *columns = row.fields;
+                return true;
+            }
+        }
+        return false;
+    };
+    if (findHeader(text))
+        return true;
+    // Not a header in Windows-1251: perhaps in the MS-DOS code page.
+    if (found.encoding != TextEncoding::Windows1251)
+        return false;
+    found.encoding = TextEncoding::Cp866;
+    return findHeader(fromCp866(line));
 }
 
 QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
                           const QStringList &columns)
 {
-    // The file's columns, then any of the program's it lacks, in the program's order.
+    // The file's columns, then any of the program's it lacks that a record
+    // cannot do without, in the program's order; one the teacher deleted
+    // stays out.
     const QStringList known = journalColumns();
     QList<int> order;
     for (const QString &column : withoutTrailingBlanks(columns))
         order << int(known.indexOf(column));
     for (int c = 0; c < ColumnCount; ++c)
-        if (!order.contains(c))
+        if (!order.contains(c) && (columns.isEmpty() || !optionalColumn(c)))
             order << c;
 
     QByteArray written;
@@ -444,14 +498,17 @@ QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
         for (const int c : order) {
             QString field = c == -1 ? QString() : row.fields.value(c);
             bool changed = false;
-            field = decodeCsvText(encodeCsvText(field, dialect.encoding, &changed));
+            const QByteArray encoded = encodeCsvText(field, dialect.encoding, &changed);
+            if (changed) // the nearest letters, as the file will hold them
+                field = decodeCsvText(encoded, dialect.encoding);
             approximated = approximated || changed;
             fields << field;
         }
         if (approximated)
             fields[int(order.indexOf(Details))] += approximationNote();
-        written += encodeCsvText(joinCsvRow(fields, dialect.separator), dialect.encoding)
-            + dialect.lineEnd;
+        written += encodeCsvText(joinCsvRow(fields, dialect.separator)
+                                     + QString::fromLatin1(dialect.lineEnd),
+                                 dialect.encoding);
     }
     return written;
 }
@@ -472,10 +529,19 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
                 || start.size > start.head.size())
                 return QStringLiteral("первая строка файла — не заголовок журнала результатов, "
                                       "в этот файл программа ничего не пишет");
+            TextEncoding utf16 = TextEncoding::Utf8;
+            if (utf16Mark(start.head, &utf16)) { // saved empty as UTF-16: the header in it
+                CsvDialect inFile;
+                inFile.encoding = utf16;
+                *bytes = journalLinesIn(journalHeader().mid(3) + lines, inFile);
+                if (start.size > 2 && !start.tail.endsWith(encodeCsvText(QStringLiteral("\n"), utf16)))
+                    bytes->prepend(encodeCsvText(QStringLiteral("\r\n"), utf16));
+                return QString();
+            }
             const bool marked = start.head.startsWith("\xEF\xBB\xBF");
             const QByteArray header = journalHeader();
             *bytes = (marked ? header.mid(3) : header) + lines;
-            if (!start.endsLine && start.size > (marked ? 3 : 0))
+            if (!start.tail.endsWith('\n') && start.size > (marked ? 3 : 0))
                 bytes->prepend("\r\n");
             return QString();
         }
@@ -484,8 +550,10 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
         *bytes = dialect == own && withoutTrailingBlanks(columns) == journalColumns()
             ? lines
             : journalLinesIn(lines, dialect, columns);
-        if (!start.endsLine && !bytes->isEmpty())
-            bytes->prepend(dialect.lineEnd);
+        const QByteArray lineEnd = encodeCsvText(QString::fromLatin1(dialect.lineEnd), dialect.encoding);
+        const QByteArray lf = encodeCsvText(QStringLiteral("\n"), dialect.encoding);
+        if (!start.tail.endsWith(lf) && !bytes->isEmpty())
+            bytes->prepend(lineEnd);
         return QString();
     });
 }

@@ -95,22 +95,26 @@ struct JournalContents {
 bool journalDialect(const QByteArray &head, CsvDialect *dialect, QStringList *columns = nullptr);
 
 // Lines the program wrote (journalLine) rewritten in another dialect: the same
-// fields, in the order of the file's header columns when it has them, with the
-// separator, encoding and line ends given. With Windows-1251 a text the code
+// fields, in the order of the file's header columns when it has them (a
+// column the teacher deleted left out, one a record needs put at the end),
+// with the separator, encoding and line ends given. With Windows-1251 a text the code
 // page cannot hold is written with the nearest letters and the record's
 // details end with approximationNote().
 QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
                           const QStringList &columns = QStringList());
 
 // Reads journal bytes: UTF-8 with or without the byte-order mark, or
-// Windows-1251 (line by line), fields split at ';', ',' or tab as the header
-// says, each line in the separator that makes it a record when another makes
-// none. Columns are found by their header names, so an unknown extra column is
-// ignored; without a header row the columns are taken in the order this
-// program writes them. Records of the earlier format (the offset inside the
-// date, no column of its own) read too, also in one file with records of
-// today's. The date and time may also be written as a spreadsheet shows it:
-// "2026-12-13 16:07:31", "13.12.2026 16:07:31", "13.12.2026 16:07".
+// Windows-1251 (line by line), or UTF-16 with its byte-order mark, or code page
+// 866 (when its header is), fields split at ';', ',' or tab as the header says,
+// each line in the separator that makes it a record when another makes none.
+// Columns are found by their header names, so an unknown extra column is
+// ignored and a column the report has no use for may be deleted (the date and
+// time, the computer, the score, the time zone: a date without its zone is the
+// computer's local time); without a header row the columns are taken in the
+// order this program writes them. Records of the earlier format (the offset
+// inside the date, no column of its own) read too, also in one file with
+// records of today's. The date and time may also be written as a spreadsheet
+// shows it: "2026-12-13 16:07:31", "13.12.2026 16:07:31", "13.12.2026 16:07".
 JournalContents parseJournal(const QByteArray &data);
 
 // Appends the lines (as journalLine writes them) to the journal at path in one

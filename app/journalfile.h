@@ -13,7 +13,7 @@
 struct JournalFileStart {
     QByteArray head;        // the first bytes, up to kJournalHeadSize
     qint64 size = 0;        // the whole file's
-    bool endsLine = true;   // empty, or its last byte is LF
+    QByteArray tail;        // the last bytes, up to 2: a line end in UTF-16 takes two
 };
 constexpr qint64 kJournalHeadSize = 4096; // the header line and more
 

@@ -45,7 +45,7 @@ Attempt tryLock(int fd)
     return errno == EACCES || errno == EAGAIN || errno == EINTR ? Attempt::Busy : Attempt::Failed;
 }
 
-// The first bytes of the file and whether its last one ends a line; false
+// The first bytes of the file and its last ones; false
 // with errno set when they cannot be read.
 bool readStart(int fd, const struct stat &info, JournalFileStart *start)
 {
@@ -65,11 +65,9 @@ bool readStart(int fd, const struct stat &info, JournalFileStart *start)
         done += n;
     }
     start->head.truncate(done);
-    char last = '\n';
-    if (::pread(fd, &last, 1, info.st_size - 1) != 1)
-        return false;
-    start->endsLine = last == '\n';
-    return true;
+    const qint64 tail = std::min<qint64>(info.st_size, 2);
+    start->tail.resize(qsizetype(tail));
+    return ::pread(fd, start->tail.data(), size_t(tail), info.st_size - tail) == tail;
 }
 
 } // namespace

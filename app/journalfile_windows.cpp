@@ -70,18 +70,15 @@ bool readAt(HANDLE file, qint64 offset, qint64 size, QByteArray *bytes)
     return true;
 }
 
-// The first bytes of the file and whether its last one ends a line.
+// The first bytes of the file and its last ones.
 bool readStart(HANDLE file, qint64 size, JournalFileStart *start)
 {
     start->size = size;
     if (size == 0)
         return true;
-    QByteArray last;
-    if (!readAt(file, 0, std::min<qint64>(size, kJournalHeadSize), &start->head)
-        || !readAt(file, size - 1, 1, &last))
-        return false;
-    start->endsLine = last == "\n";
-    return true;
+    const qint64 tail = std::min<qint64>(size, 2);
+    return readAt(file, 0, std::min<qint64>(size, kJournalHeadSize), &start->head)
+        && readAt(file, size - tail, tail, &start->tail);
 }
 
 } // namespace

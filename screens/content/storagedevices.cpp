@@ -44,10 +44,10 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
               label("Label3", {1560, 9600, 1935, 615}, "CD бывают:"),
               kindLabel("Label4", {3480, 9600, 1815, 615}, "CD-R"),
               leftLabel("Label5", {5040, 9600, 7215, 1215},
-                        "CD-R (Compact Disc Recordable) для однократной записи на него информации."),
+                        "CD-R (Compact Disc Recordable) предназначены для однократной записи информации."),
               kindLabel("Label6", {3240, 10800, 1935, 615}, "CD-RW"),
               leftLabel("Label7", {5040, 10800, 7575, 1215},
-                        "CD-RW (Compact Disc ReWritable) для многократной записи информации."),
+                        "CD-RW (Compact Disc ReWritable) предназначены для многократной записи информации."),
               // The only device screen with a larger "Назад".
               backButton({12480, 11520, 1575, 855}, toolkit::kComic1575),
           }},
@@ -112,7 +112,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
               label("Label4", {120, 9720, 10695, 615},
                     "Объём — максимальный на сегодня — более 30\u00a0ТБ (терабайт)"),
               label("Label5", {240, 10440, 11295, 615},
-                    "Скорость вращения пластин — от 5400 до 15000 оборотов в\u00a0минуту."),
+                    "Скорость вращения пластин — от 5400 до 10\u00a0000 оборотов в\u00a0минуту."),
               leftLabel("Label6", {720, 11040, 14295, 975},
                         "Интерфейс (тип подключения к\u00a0материнской плате) — на данный момент "
                         "наиболее распространён SATA, на втором месте SAS."),

@@ -148,7 +148,7 @@ void addWrittenParagraphRows()
     QTest::newRow("TVTUNER") << "TVTUNER" << "Label2"
         << "ТВ-тюнер (англ. TV tuner) — род" << 322 << endsWithOneBlank;
     QTest::newRow("CAMERA video") << "CAMERA" << "Label2"
-        << "Видеокамера — устройство для получения оптических" << 229 << any;
+        << "Цифровая видеокамера — устройство, в\u00a0котором объектив строит" << 286 << any;
 
     QTest::newRow("PROEKTOR") << "PROEKTOR" << "Label2"
         << "Проектор — оптико-механический или оптико-цифровой прибор," << 198 << any;

@@ -1,6 +1,8 @@
-"""calc_save.py SOFFICE PROFILE CSV OPTIONS: opens the CSV file in LibreOffice Calc
-with the Text Import options given and saves it back in place, keeping the
-format, as a teacher does with Ctrl+S and "Use Text CSV Format".
+"""calc_save.py SOFFICE PROFILE CSV OPTIONS [SAVE_OPTIONS]: opens the CSV file in
+LibreOffice Calc with the Text Import options given and saves it back in place,
+keeping the format, as a teacher does with Ctrl+S and "Use Text CSV Format";
+with SAVE_OPTIONS, as "Save as" a text CSV file with those Text Export options
+(another character set, another separator).
 
 LibreOffice runs headless with the user profile in the folder PROFILE and is
 reached through UNO (Debian's python3-uno) over a pipe of its own.
@@ -24,6 +26,7 @@ def prop(name, value):
 
 def main():
     soffice, profile, csv, options = sys.argv[1:5]
+    save_options = sys.argv[5] if len(sys.argv) > 5 else None
     pipe = "calc_save_%d" % os.getpid()
     office = subprocess.Popen([
         soffice, "-env:UserInstallation=" + uno.systemPathToFileUrl(profile),
@@ -52,7 +55,13 @@ def main():
             prop("Hidden", True)))
         if document is None:
             sys.exit("Calc did not open " + csv)
-        document.store()  # the format it was opened in, as "keep format"
+        if save_options is None:
+            document.store()  # the format it was opened in, as "keep format"
+        else:
+            document.storeAsURL(url, (
+                prop("FilterName", "Text - txt - csv (StarCalc)"),
+                prop("FilterOptions", save_options),
+                prop("Overwrite", True)))
         document.close(True)
         try:
             desktop.terminate()

@@ -5,6 +5,7 @@
 
 #include "app/journal.h"
 #include "app/journalsession.h"
+#include "app/report.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,8 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #endif
+
+Q_DECLARE_METATYPE(TextEncoding)
 
 namespace {
 
@@ -73,7 +76,8 @@ private slots:
     void hugeName();
     void headerOnlyOnCreation();
     void thirtyComputersAtOnce();
-    void savedByExcel();
+    void savedBy_data();
+    void savedBy();
     void unusableJournal_data();
     void unusableJournal();
     void lostAtExitIsReported();
@@ -326,15 +330,63 @@ void JournalTest::thirtyComputersAtOnce()
     QCOMPARE(next, QVector<int>(kComputers, kRecords));
 }
 
-// The journal as Excel on a Russian Windows saves it: Windows-1251, ';',
-// CRLF, no byte-order mark, the date as the cell shows it. The pupils go on
-// appending to it: their lines are in the file's own code page, separator and
-// line ends, and every record reads whole.
-void JournalTest::savedByExcel()
+void JournalTest::savedBy_data()
 {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("zone"); // the file keeps its time zone column
+    QTest::addColumn<QDateTime>("firstWhen");
+    QTest::addColumn<QDateTime>("lastWhen");
+
+    const QChar semicolon = QLatin1Char(';');
+    const QChar tab = QLatin1Char('\t');
+    // As the cell shows the moment: minutes, in the zone of its column.
+    const QDateTime shown16 = QDateTime(QDate(2026, 12, 13), QTime(16, 7), QTimeZone(3 * 3600));
+    const QDateTime shown9 = QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone(3 * 3600));
+    // The zone column deleted: the computer's local time.
+    const QDateTime local16 = QDateTime(QDate(2026, 12, 13), QTime(16, 7));
+    const QDateTime local9 = QDateTime(QDate(2026, 12, 14), QTime(9, 5));
+    // Excel on a Russian Windows, each text format of its "Save as".
+    QTest::newRow("Excel, CSV (Windows-1251)") << "excel-1251.csv" << TextEncoding::Windows1251
+                                               << semicolon << true << shown16 << shown9;
+    QTest::newRow("Excel, CSV, computer, score and zone deleted")
+        << "excel-1251-columns.csv" << TextEncoding::Windows1251 << semicolon << false << local16
+        << local9;
+    QTest::newRow("Excel, CSV UTF-8, zone deleted") << "excel-utf8.csv" << TextEncoding::Utf8
+                                                    << semicolon << false << local16 << local9;
+    QTest::newRow("Excel, tab-separated text, computer and zone deleted")
+        << "excel-tab-1251.txt" << TextEncoding::Windows1251 << tab << false << local16 << local9;
+    QTest::newRow("Excel, CSV (MS-DOS)") << "excel-dos-866.csv" << TextEncoding::Cp866 << semicolon
+                                         << true << shown16 << shown9;
+    QTest::newRow("Excel, Unicode text") << "excel-unicode.txt" << TextEncoding::Utf16LE << tab << true
+                                         << shown16 << shown9;
+    // The program's own journal opened in Notepad and saved in UTF-16.
+    QTest::newRow("Notepad, UTF-16 LE")
+        << "notepad-utf16le.csv" << TextEncoding::Utf16LE << semicolon << true
+        << QDateTime(QDate(2026, 12, 13), QTime(16, 7, 31), QTimeZone(3 * 3600))
+        << QDateTime(QDate(2026, 12, 14), QTime(9, 5, 10), QTimeZone(3 * 3600));
+    QTest::newRow("Notepad, UTF-16 BE")
+        << "notepad-utf16be.csv" << TextEncoding::Utf16BE << semicolon << true
+        << QDateTime(QDate(2026, 12, 13), QTime(16, 7, 31), QTimeZone(3 * 3600))
+        << QDateTime(QDate(2026, 12, 14), QTime(9, 5, 10), QTimeZone(3 * 3600));
+}
+
+// The journal as a teacher saves it from Excel or Notepad, perhaps without
+// the columns she had no use for. The pupils go on appending to it: their
+// lines are in the file's own encoding, separator, line ends and columns, and
+// the report reads every record.
+void JournalTest::savedBy()
+{
+    QFETCH(QString, fixture);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QChar, separator);
+    QFETCH(bool, zone);
+    QFETCH(QDateTime, firstWhen);
+    QFETCH(QDateTime, lastWhen);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("journal.csv"));
-    QVERIFY(QFile::copy(QStringLiteral(JOURNAL_FIXTURES "/excel-1251.csv"), path));
+    const QString path = dir.filePath(fixture);
+    QVERIFY(QFile::copy(QStringLiteral(JOURNAL_FIXTURES "/") + fixture, path));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     const QByteArray saved = readAll(path);
     const QStringList names{QStringLiteral("Ёлкина Юлия"), QStringLiteral("x,=1+1;y \"z\"")};
@@ -343,27 +395,60 @@ void JournalTest::savedByExcel()
 
     const QByteArray data = readAll(path);
     QVERIFY(data.startsWith(saved));
-
+    const QStringList pupils = QStringList{QStringLiteral("Петров, Иван"),
+                                           QStringLiteral("Иванов; Пётр \"Петя\""),
+                                           QStringLiteral("Ёлкина Юлия"), QStringLiteral("Щукин Эдуард")}
+        + names;
     const JournalContents read = parseJournal(data);
-    QCOMPARE(read.malformed, 0);
-    QStringList pupils;
+    QVERIFY2(read.unread.isEmpty(), qPrintable(QStringLiteral("line %1, %2: %3")
+                                                  .arg(read.unread.value(0).line)
+                                                  .arg(read.unread.value(0).reason,
+                                                       read.unread.value(0).start)));
+    QStringList readPupils;
     for (const ResultRecord &r : read.records)
-        pupils << r.pupil;
-    QCOMPARE(pupils, QStringList({QStringLiteral("Петров, Иван"),
-                                  QStringLiteral("Иванов; Пётр \"Петя\""),
-                                  QStringLiteral("Ёлкина Юлия"), QStringLiteral("Щукин Эдуард")})
-                         + names);
-    // The time as the cell showed it, in the offset of its own column.
-    QCOMPARE(read.records.front().when, QDateTime(QDate(2026, 12, 13), QTime(16, 7), QTimeZone(3 * 3600)));
-    QCOMPARE(read.records.at(3).when, QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone(3 * 3600)));
-    QCOMPARE(read.records.back().when, sampleRecord().when);
+        readPupils << r.pupil;
+    QCOMPARE(readPupils, pupils);
+    QCOMPARE(read.records.front().when, firstWhen);
+    QCOMPARE(read.records.at(3).when, lastWhen);
+    // The program's moment, written in the file's columns: with its zone, or
+    // as the local time it was on that computer.
+    const QDateTime appended = read.records.back().when;
+    QCOMPARE(appended.date(), sampleRecord().when.date());
+    QCOMPARE(appended.time(), sampleRecord().when.time());
+    QCOMPARE(appended.offsetFromUtc() == 3 * 3600 && appended.timeSpec() != Qt::LocalTime, zone);
+    QCOMPARE(read.records.back().details, sampleRecord().details);
 
-    const QByteArray added = data.mid(saved.size());
-    // "Ёлкина Юлия" in Windows-1251, then the next field after a ';'.
-    QVERIFY2(added.contains("\xA8\xEB\xEA\xE8\xED\xE0 \xDE\xEB\xE8\xFF;"), added.toHex(' ').constData());
-    QCOMPARE(added.count("\r\n"), 2);
-    QVERIFY(added.endsWith("\r\n"));
-    QVERIFY(!added.contains("\xEF\xBB\xBF"));
+    // The lines added: in the file's encoding (no second byte-order mark),
+    // each as many fields as its header, CR LF at the end of each.
+    CsvDialect dialect;
+    QStringList columns;
+    QVERIFY(journalDialect(saved, &dialect, &columns));
+    QCOMPARE(dialect.encoding, encoding);
+    QCOMPARE(dialect.separator, separator);
+    const QByteArray addedBytes = data.mid(saved.size());
+    const QString added = decodeCsvText(addedBytes, encoding);
+    QCOMPARE(encodeCsvText(added, encoding), addedBytes);
+    QVERIFY(!added.contains(QChar(0xFEFF)));
+    const QList<CsvRow> rows = splitCsv(added, separator);
+    QCOMPARE(rows.size(), names.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i).fields.size(), columns.size());
+        QCOMPARE(unguardText(rows.at(i).fields.at(columns.indexOf(QStringLiteral("Фамилия, имя")))),
+                 names.at(i));
+    }
+    QCOMPARE(added.count(QStringLiteral("\r\n")), 2);
+    QVERIFY(added.endsWith(QStringLiteral("\r\n")));
+
+    // The report the teacher opens: every record read, none listed as unread.
+    JournalReport report;
+    const QString page = dir.filePath(QStringLiteral("report.html"));
+    QCOMPARE(writeReport(path, page, true, &report), QString());
+    QCOMPARE(report.records, int(pupils.size()));
+    QCOMPARE(report.malformed, 0);
+    const QString html = QString::fromUtf8(readAll(page));
+    QVERIFY(!html.contains(QStringLiteral("Непрочитанные строки")));
+    for (const QString &pupil : pupils)
+        QVERIFY2(html.contains(pupil.toHtmlEscaped()), qPrintable(pupil));
 }
 
 void JournalTest::unusableJournal_data()

@@ -20,6 +20,8 @@
 #include <cerrno>
 #include <csignal>
 
+Q_DECLARE_METATYPE(TextEncoding)
+
 namespace {
 
 // One cell of the sheet as Calc stored it.
@@ -159,7 +161,8 @@ private:
     QString convert(const QString &options, const QString &outDir);
     // Opens the CSV file in Calc with the import options given and saves it
     // back in place, keeping the format (Ctrl+S, "Use Text CSV Format").
-    QString saveInCalc(const QString &path, const QString &options);
+    QString saveInCalc(const QString &path, const QString &options,
+                       const QString &saveOptions = QString());
     QString contentXml(const QString &ods, QByteArray *content);
 
     QTemporaryDir m_dir;
@@ -245,11 +248,15 @@ QString JournalCalcTest::convert(const QString &options, const QString &outDir)
                       QStringLiteral("--outdir"), outDir, m_journal});
 }
 
-QString JournalCalcTest::saveInCalc(const QString &path, const QString &options)
+QString JournalCalcTest::saveInCalc(const QString &path, const QString &options,
+                                    const QString &saveOptions)
 {
     const QString profile = m_dir.filePath(QStringLiteral("profile"));
-    return runOffice({QStringLiteral(UNO_PYTHON), QStringLiteral(CALC_SAVE),
-                      QStringLiteral(SOFFICE), profile, path, options});
+    QStringList arguments{QStringLiteral(UNO_PYTHON), QStringLiteral(CALC_SAVE),
+                          QStringLiteral(SOFFICE), profile, path, options};
+    if (!saveOptions.isEmpty())
+        arguments << saveOptions;
+    return runOffice(arguments);
 }
 
 // content.xml out of the .ods (a zip archive), by Python's zipfile.
@@ -345,15 +352,21 @@ void JournalCalcTest::opened()
 void JournalCalcTest::savedBack_data()
 {
     QTest::addColumn<QString>("options"); // as the Text Import dialog stores them
-    QTest::addColumn<QByteArray>("separator"); // what Calc then writes between fields
+    QTest::addColumn<QString>("saveOptions"); // "Save as" with these; empty: Ctrl+S
+    QTest::addColumn<QString>("separator"); // what Calc then writes between fields
+    QTest::addColumn<TextEncoding>("encoding"); // and the character set
     // Calc saves with one of the separators ticked: comma before tab before
     // semicolon.
     QTest::newRow("tab, semicolon and comma")
-        << "9/59/44,34,76,1,,0,false,false,true,false,false,0,false" << QByteArray(",");
+        << "9/59/44,34,76,1,,0,false,false,true,false,false,0,false" << QString() << "," << TextEncoding::Utf8;
     QTest::newRow("semicolon only") << "59,34,76,1,,0,false,false,true,false,false,0,false"
-                                    << QByteArray(";");
+                                    << QString() << ";" << TextEncoding::Utf8;
     QTest::newRow("tab and semicolon") << "9/59,34,76,1,,0,false,false,true,false,false,0,false"
-                                       << QByteArray("\t");
+                                       << QString() << "\t" << TextEncoding::Utf8;
+    // "Save as" text CSV with the character set "Unicode (UTF-16)" and tabs.
+    QTest::newRow("saved as UTF-16, tabs")
+        << "59,34,76,1,,0,false,false,true,false,false,0,false"
+        << "9,34,65535,1,,0,false,true,true,false,false" << "\t" << TextEncoding::Utf16LE;
 }
 
 // The journal saved back by Calc, then appended to as the pupils go on: the
@@ -361,19 +374,25 @@ void JournalCalcTest::savedBack_data()
 void JournalCalcTest::savedBack()
 {
     QFETCH(QString, options);
-    QFETCH(QByteArray, separator);
+    QFETCH(QString, saveOptions);
+    QFETCH(QString, separator);
+    QFETCH(TextEncoding, encoding);
     const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".csv"));
     QFile::remove(path);
     QVERIFY(QFile::copy(m_journal, path));
-    const QString error = saveInCalc(path, options);
+    const QString error = saveInCalc(path, options, saveOptions);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     file.close();
-    // Calc keeps the journal's byte-order mark (LibreOffice 25) or drops it (7.4).
-    const QByteArray header = saved.startsWith("\xEF\xBB\xBF") ? saved.mid(3) : saved;
-    QVERIFY2(header.startsWith(QStringLiteral("Дата и время").toUtf8() + separator), saved.left(200).constData());
+    // Calc keeps the journal's byte-order mark (LibreOffice 25) or drops it
+    // (7.4); either way the dialect is read from the text.
+    const QString savedText = decodeCsvText(saved);
+    CsvDialect dialect;
+    QVERIFY2(journalDialect(saved, &dialect), qPrintable(visible(savedText.left(200))));
+    QCOMPARE(dialect.encoding, encoding);
+    QCOMPARE(QString(dialect.separator), separator);
 
     QStringList typed;
     for (const ResultRecord &r : m_records)
@@ -406,8 +425,9 @@ void JournalCalcTest::savedBack()
         QVERIFY2(names.at(i) == typed.at(i),
                  qPrintable(visible(names.at(i)) + QStringLiteral(" read for ") + visible(typed.at(i))));
     // Appended in the file's own separator, so that Calc opens it as one table.
-    const QByteArray added = data.mid(saved.size());
-    QVERIFY2(added.startsWith("2026-12-14T16:00:31" + separator), added.left(200).constData());
+    const QString added = decodeCsvText(data).mid(savedText.size());
+    QVERIFY2(added.startsWith(QStringLiteral("2026-12-14T16:00:31") + separator),
+             qPrintable(visible(added.left(200))));
 }
 
 QTEST_MAIN(JournalCalcTest)

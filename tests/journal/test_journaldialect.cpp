@@ -52,6 +52,7 @@ private slots:
     void appending_data();
     void appending();
     void notAJournal();
+    void onlyWhatTheReportNeeds();
     void approximatedInReport();
     void devicesByShownName();
 };
@@ -258,6 +259,12 @@ void JournalDialectTest::appending_data()
         << toWindows1251(QStringLiteral("2026-09-01T08:30:05;class-pc-07;Алия Нурланова;10;б;1;6;4;"
                                         "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1 (буквы заменены близкими);"
                                         "UTC+03:00\r\n"));
+    QTest::newRow("MS-DOS code page, a name it cannot hold")
+        << encodeCsvText(kHeaderText + QStringLiteral("\r\n"), TextEncoding::Cp866) << QStringLiteral("Әлия Нұрланова")
+        << encodeCsvText(QStringLiteral("2026-09-01T08:30:05;class-pc-07;Алия Нурланова;10;б;1;6;4;"
+                                        "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1 (буквы заменены близкими);"
+                                        "UTC+03:00\r\n"),
+                         TextEncoding::Cp866);
     QTest::newRow("last line not ended")
         << (kHeaderText + QStringLiteral("\n") + line.arg(QStringLiteral("Ли Ян"))).toUtf8() << QStringLiteral("Ян Ли")
         << (QStringLiteral("\n") + line.arg(QStringLiteral("Ян Ли")) + QStringLiteral("\n")).toUtf8();
@@ -269,6 +276,11 @@ void JournalDialectTest::appending_data()
                       "В1=1 В2=1 В3=0 В4=1 В5=1 В6=1 В7=1;UTC+03:00\r\n");
     QTest::newRow("blank, with the mark")
         << QByteArray("\xEF\xBB\xBF") << name << own.mid(3) + journalLine(sampleRecord(name));
+    // Notepad's "UTF-16 LE" of an empty file: the mark alone.
+    QTest::newRow("blank, UTF-16 LE")
+        << QByteArray("\xFF\xFE") << name
+        << encodeCsvText(QString::fromUtf8(own.mid(3) + journalLine(sampleRecord(name))),
+                         TextEncoding::Utf16LE);
 }
 
 // The lines appended are in the file's own dialect and columns, and the file
@@ -304,6 +316,31 @@ void JournalDialectTest::notAJournal()
     QVERIFY2(error.contains(QStringLiteral("не заголовок журнала результатов")), qPrintable(error));
     QCOMPARE(appendToJournal(path, QByteArray()), error); // the check at start-up
     QCOMPARE(readAll(path), marks);
+}
+
+// The teacher kept only the columns the report shows: the records read, in
+// the file's order, and what the program appends has those columns alone.
+void JournalDialectTest::onlyWhatTheReportNeeds()
+{
+    const QString header = QStringLiteral("Фамилия, имя\tКласс\tБуква класса\tТест\tОтметка\tПодробности\r\n");
+    const QString first = QStringLiteral("Ли Ян\t10\tб\t1\t3\t") + kTest1 + QStringLiteral("\r\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("journal.txt"));
+    QVERIFY(writeFile(path, toWindows1251(header + first)));
+    ResultRecord later = sampleRecord(QStringLiteral("Ли Ян"));
+    later.mark = 5;
+    QCOMPARE(appendToJournal(path, journalLine(later)), QString());
+    const QByteArray data = readAll(path);
+    QCOMPARE(data, toWindows1251(header + first + QStringLiteral("Ли Ян\t10\tб\t1\t5\t") + kTest1
+                                 + QStringLiteral("\r\n")));
+    const JournalContents read = parseJournal(data);
+    QCOMPARE(read.malformed, 0);
+    QCOMPARE(read.records.size(), 2);
+    const JournalReport report = summariseJournal(read);
+    QCOMPARE(report.classes.size(), 1);
+    const PupilSummary &pupil = report.classes.front().pupils.front();
+    QCOMPARE(pupil.tests[0].attempts, 2);
+    QCOMPARE(pupil.tests[0].latest, 5);
 }
 
 // A name written with the nearest letters is named in the report.
