@@ -20,7 +20,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
                     "накопителем на гибких магнитных дисках (НГМД). В\u00a0разговоре такой "
                     "накопитель чаще называют просто дисководом, а\u00a0ещё «флоповодом» или "
                     "«флопиком»."),
-              label("Label3", {4800, 8040, 3975, 975}, "Объём 3,5-дюймовой дискеты — 1,44\u00a0МБ"),
+              label("Label3", {4800, 8040, 3975, 975}, "Объём 3,5-дюймовой дискеты — 1,44\u00a0МБ."),
               backButton({11760, 8400, 1455, 735}),
           }},
          "KEEP"},
@@ -68,7 +68,9 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
               kindLabel("Label4", {3480, 8400, 1815, 615}, "DVD-R"),
               label("Label6", {5040, 8400, 8415, 615}, "предназначены для однократной записи информации."),
               kindLabel("Label5", {3240, 9120, 1815, 615}, "DVD-RW"),
-              label("Label7", {5040, 9120, 8415, 615}, "предназначены для многократной записи информации."),
+              // Grown to the left, into the empty space behind «DVD-RW», so that the
+              // centred line ends inside the window.
+              label("Label7", {4800, 9120, 8655, 615}, "предназначены для многократной записи информации."),
               backButton({11880, 9840, 1455, 735}),
           }},
          "KEEP"},
