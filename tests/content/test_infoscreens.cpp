@@ -131,7 +131,7 @@ void addWrittenParagraphRows()
     QTest::newRow("ШИНЫ address bus") << "ШИНЫ" << "Label2"
         << "Для того чтобы произвести чтение информации" << 325 << endsWithOneBlank;
     QTest::newRow("ШИНЫ data bus") << "ШИНЫ" << "Label4"
-        << "По шине данных данные передаются между" << 218 << any;
+        << "По шине данных информация передаётся между" << 218 << any;
     QTest::newRow("ШИНЫ control bus") << "ШИНЫ" << "Label6"
         << "По шине управления передаются сигналы, определяющие" << 248 << any;
 
