@@ -131,7 +131,7 @@ void addWrittenParagraphRows()
     QTest::newRow("ШИНЫ address bus") << "ШИНЫ" << "Label2"
         << "Для того чтобы произвести чтение информации" << 325 << endsWithOneBlank;
     QTest::newRow("ШИНЫ data bus") << "ШИНЫ" << "Label4"
-        << "По шине данных данные передаются между" << 218 << any;
+        << "По шине данных информация передаётся между" << 218 << any;
     QTest::newRow("ШИНЫ control bus") << "ШИНЫ" << "Label6"
         << "По шине управления передаются сигналы, определяющие" << 248 << any;
 
@@ -179,14 +179,14 @@ void addWrittenParagraphRows()
     QTest::newRow("SETEVA") << "SETEVA" << "Label2"
         << "Сетевая карта — устройство, позволяющее передавать" << 273 << any;
     QTest::newRow("BLUETOOTH") << "BLUETOOTH" << "Label2"
-        << "Bluetooth ([блютус], «синий зуб», в\u00a0честь короля Харальда) —" << 597 << any;
+        << "Bluetooth ([блютус], «синий зуб», в\u00a0честь короля Харальда Синезубого) —" << 597 << any;
     QTest::newRow("IP") << "IP" << "Label2" << "Инфракрасный порт (IrDA — Infrared Data" << 263 << any;
     QTest::newRow("WI") << "WI" << "Label2"
         << "Wi-Fi (англ. Wireless Fidelity — «беспроводная" << 407 << any;
     QTest::newRow("USB: two paragraphs") << "USB" << "Label2"
         << "USB (англ. Universal Serial Bus) —" << 252 << "^[^\\n]+\\n\\n[^\\n]+$";
-    QTest::newRow("USB cable: no final full stop") << "USB" << "Label3"
-        << "Кабель USB\u00a02.0 представляет собой две витые пары:" << 201 << "^.*[^.\\s]$";
+    QTest::newRow("USB cable") << "USB" << "Label3"
+        << "Кабель USB\u00a02.0 представляет собой две пары проводов:" << 201 << "^.*\\.$";
 }
 
 } // namespace
