@@ -37,12 +37,14 @@ from xdesktop import Failure, check, run  # noqa: E402
 
 # Orca's role words in Russian, as it speaks them after a control's name.
 BUTTON = "кнопка"
-COMBO = "редактируемое поле со списком"
+COMBO = "выпадающий список с возможностью ввода"
 PICTURE = "изображение"
 
-# Where Orca 43 (Debian 12) says a role in more words than Orca 48 (Debian 13):
-# what it says is read in Orca 48's words, so that one expectation holds for both.
-ROLE_WORDS = {"нажимаемая кнопка": "кнопка"}
+# Where Orca 43 (Debian 12) names a role in other words than Orca 48 (Debian
+# 13): what it says is read in Orca 48's words, so that one expectation holds
+# for both.
+ROLE_WORDS = {"нажимаемая кнопка": "кнопка",
+              "редактируемое поле со списком": "выпадающий список с возможностью ввода"}
 
 LOCALE = "ru_RU.UTF-8"
 
