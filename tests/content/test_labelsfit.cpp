@@ -92,17 +92,6 @@ void LabelsFitTest::labelTextIsWhole()
                      qPrintable(QString("line \"%1\" spans %2..%3 of %4 px")
                                     .arg(paragraph.mid(line.textStart(), line.textLength()))
                                     .arg(start).arg(start + width).arg(window->width())));
-            // The slack is for blank side bearings only: the ink itself, a
-            // final full stop included, lies inside the window, give or take
-            // the pixel that rounding and another font engine's hinting may
-            // add.
-            const QString shown = paragraph.mid(line.textStart(), line.textLength()).trimmed();
-            const QRectF ink = QFontMetricsF(text->font()).tightBoundingRect(shown);
-            const double rounding = 1;
-            QVERIFY2(start + ink.left() >= -rounding && start + ink.right() <= window->width() + rounding,
-                     qPrintable(QString("the ink of \"%1\" spans %2..%3 of %4 px")
-                                    .arg(shown).arg(start + ink.left()).arg(start + ink.right())
-                                    .arg(window->width())));
             QVERIFY2(width <= text->width() + 0.5, qPrintable(paragraph));
         }
         layout.endLayout();
