@@ -160,8 +160,13 @@ void ReportMenuTest::throughTheSettings()
     QTemporaryDir share;
     const QString journal = share.filePath(QStringLiteral("журнал 7б.csv"));
     QVERIFY(writeFile(journal, journalWithOneRecord()));
+    // Each row's file has a length of its own: Qt keeps a settings file it
+    // has read until its time or size changes, and the rows' files are
+    // written a few milliseconds apart (within one tick of the file system's
+    // clock) with paths of one length.
     QVERIFY(writeFile(m_settings.filePath(QStringLiteral("computer-architecture.conf")),
-                      "journal=" + journal.toUtf8() + "\n"));
+                      "# " + QByteArray(QTest::currentDataTag()) + "\njournal=" + journal.toUtf8()
+                          + "\n"));
     if (!documentsThere)
         QVERIFY(QDir(m_documents).removeRecursively());
     const QString folder = documentsThere ? m_documents : m_temporary.path();

@@ -53,6 +53,9 @@ echo "Debian $(cat "$root/etc/debian_version") in $root, $(git -C "$root$clone" 
 exec unshare --mount --propagation private --fork -- bash -c '
     set -e
     root=$1 clone=$2
+    # The root is a mount of its own, as on an installed system: a test that
+    # makes its own mount namespace inside (installed_journal) needs / to be one.
+    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
