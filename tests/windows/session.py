@@ -13,8 +13,8 @@ Wine's windows platform in a virtual X display under openbox, by real clicks
 and keys, as the Linux program's sessions are worked (tests/e2e/scenarios.py):
 registration, the main menu and the information screens, Test 1 and Test 2 to
 a mark, the close box on every kind of screen, the zoom on a projector's and a
-laptop's screen and from --zoom, the journal named on the command line, and the
-exit through its confirmation. Then a pupil's session with the
+laptop's screen, the journal named on the command line, and the exit through
+its confirmation. Then a pupil's session with the
 program as installed, whose results must reach the journal the installer was
 given, and the teacher's report opened from its Start-menu entry: the page
 written in the user's documents and handed to the browser (a stand-in that
@@ -318,8 +318,11 @@ def main():
         program = launcher_script(scratch, prefix, os.path.join(folder, "computer-architecture.exe"))
         # The program as installed, with no option: every session's results
         # go to the journal the installer was given, the last one's too.
+        # (--zoom itself, zoom_option, is left to the Linux suite: under Wine
+        # its 3840x2160 and 1920x1080 screens once took longer than a minute
+        # to show the first window.)
         for name in ("registration", "menus", "test1", "test2", "close_box", "screen1024x768",
-                     "screen1366x768", "zoom_option"):
+                     "screen1366x768"):
             print("session:", name, flush=True)
             scenarios.SCENARIOS[name](program)
         print("session: the journal given to the installer", flush=True)
