@@ -235,12 +235,8 @@ def launcher_script(scratch, prefix, exe):
                       for name in ("WINEPREFIX", "WINEARCH", "WINEDEBUG", "WINEDLLOVERRIDES",
                                    "LC_ALL", "LOCPATH", "HOME"))
     with open(path, "w") as f:
-        # Stopped by a test (SIGTERM), it stops the Windows program and the
-        # Wine server with it.
         f.write("#!/bin/sh\n" + exports + "unset QT_QPA_PLATFORM\n"
-                "trap 'wineserver --kill; exit 143' TERM\n"
-                "wine %s \"$@\" &\nwait $!\nstatus=$?\nwineserver --wait\nexit $status\n"
-                % shlex.quote(exe))
+                "wine %s \"$@\"\nstatus=$?\nwineserver --wait\nexit $status\n" % shlex.quote(exe))
     os.chmod(path, 0o755)
     return path
 
