@@ -5,6 +5,7 @@
 #include "app/cp866.h"
 #include "app/journalfile.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <QVector>
 
@@ -94,11 +95,14 @@ bool readLocalTime(const QString &text, QDate *day, QTime *time)
 }
 
 // The earlier format's date and time, the offset inside it:
-// "2026-09-01T08:30:00+03:00"; invalid when the text is not one.
+// "2026-09-01T08:30:00+03:00" (or "…Z" for UTC); invalid when the text is not
+// one, a date without an offset among them.
 QDateTime earlierWhen(const QString &date)
 {
-    const QDateTime when = QDateTime::fromString(date, Qt::ISODate);
-    return when.timeSpec() == Qt::OffsetFromUTC || when.timeSpec() == Qt::UTC ? when : QDateTime();
+    static const QRegularExpression offsetAtEnd(QStringLiteral("(Z|[+-]\\d\\d:?\\d\\d)$"));
+    if (!offsetAtEnd.match(date).hasMatch())
+        return QDateTime();
+    return QDateTime::fromString(date, Qt::ISODate);
 }
 
 // When a record was made. Today's records have the local time and its offset

@@ -415,7 +415,7 @@ void JournalTest::savedBy()
     const QDateTime appended = read.records.back().when;
     QCOMPARE(appended.date(), sampleRecord().when.date());
     QCOMPARE(appended.time(), sampleRecord().when.time());
-    QCOMPARE(appended.offsetFromUtc() == 3 * 3600 && appended.timeSpec() != Qt::LocalTime, zone);
+    QCOMPARE(appended.toString(Qt::ISODate).endsWith(QLatin1String("+03:00")), zone);
     QCOMPARE(read.records.back().details, sampleRecord().details);
 
     // The lines added: in the file's encoding (no second byte-order mark),
