@@ -11,6 +11,6 @@
 QString fromCp866(const QByteArray &bytes);
 
 // The text in code page 866. A letter it does not have is written as the
-// nearest one it has, as toWindows1251 finds it; anything else as '?'.
-// approximated tells whether that happened.
+// nearest one it has (app/codepage.h); anything else as '?'. approximated
+// tells whether that happened.
 QByteArray toCp866(const QString &text, bool *approximated = nullptr);

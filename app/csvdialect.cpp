@@ -3,6 +3,8 @@
 #include "app/cp866.h"
 #include "app/windows1251.h"
 
+#include <QtEndian>
+
 namespace {
 
 bool splitsAnywhere(QChar c)
@@ -148,11 +150,12 @@ namespace {
 // short) reads as U+FFFD.
 QString fromUtf16(const QByteArray &bytes, bool littleEndian)
 {
-    QString text;
-    text.reserve(bytes.size() / 2 + 1);
-    const auto byte = [&](qsizetype i) { return ushort(static_cast<unsigned char>(bytes.at(i))); };
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        text += QChar(littleEndian ? ushort(byte(i) | byte(i + 1) << 8) : ushort(byte(i) << 8 | byte(i + 1)));
+    const qsizetype units = bytes.size() / 2;
+    QString text(units, Qt::Uninitialized);
+    if (littleEndian)
+        qFromLittleEndian<char16_t>(bytes.constData(), units, text.data());
+    else
+        qFromBigEndian<char16_t>(bytes.constData(), units, text.data());
     if (bytes.size() % 2)
         text += QChar(QChar::ReplacementCharacter);
     return text;
@@ -160,14 +163,11 @@ QString fromUtf16(const QByteArray &bytes, bool littleEndian)
 
 QByteArray toUtf16(const QString &text, bool littleEndian)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        const char low = char(c.unicode() & 0xFF);
-        const char high = char(c.unicode() >> 8);
-        bytes += littleEndian ? low : high;
-        bytes += littleEndian ? high : low;
-    }
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if (littleEndian)
+        qToLittleEndian<char16_t>(text.constData(), text.size(), bytes.data());
+    else
+        qToBigEndian<char16_t>(text.constData(), text.size(), bytes.data());
     return bytes;
 }
 

@@ -105,22 +105,16 @@ QDateTime earlierWhen(const QString &date)
     return QDateTime::fromString(date, Qt::ISODate);
 }
 
-// When a record was made. Today's records have the local time and its offset
-// in two columns; the earlier ones had the offset inside the date and no
-// offset column. A date without an offset (its column deleted) is the
-// computer's local time.
+// When a record of today's format was made: the local time and its offset,
+// in two columns. A date without an offset (its column deleted) is the
+// computer's local time. (The earlier format's moment is earlierWhen's.)
 QDateTime readWhen(const QString &date, const QString &offset)
 {
     int seconds = 0;
     QDate day;
     QTime time;
-    if (offset.isEmpty()) {
-        const QDateTime earlier = earlierWhen(date);
-        if (earlier.isValid())
-            return earlier;
-    } else if (!parseUtcOffset(offset, &seconds)) {
+    if (!offset.isEmpty() && !parseUtcOffset(offset, &seconds))
         return QDateTime();
-    }
     if (!readLocalTime(date.trimmed(), &day, &time))
         return QDateTime();
     return offset.isEmpty() ? QDateTime(day, time) : QDateTime(day, time, QTimeZone(seconds));
@@ -322,8 +316,11 @@ QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
         return QStringLiteral("полей %1, а в заголовке %2").arg(size).arg(width);
 
     const auto field = [&](int column) { return fields.value(layout.position[column]); };
+    // A record of the earlier format: the offset inside the date, none beside it.
+    const QDateTime earlierMoment = offset.isEmpty() ? earlierWhen(field(When)) : QDateTime();
+    const bool earlier = earlierMoment.isValid();
     if (layout.position[When] != -1) {
-        r->when = readWhen(field(When), offset);
+        r->when = earlier ? earlierMoment : readWhen(field(When), offset);
         if (!r->when.isValid())
             return QStringLiteral("дата и время не читаются");
     }
@@ -345,7 +342,6 @@ QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
         return QStringLiteral("нет фамилии и имени");
 
     // The earlier format guarded only the start of a text, with one apostrophe.
-    const bool earlier = offset.isEmpty() && earlierWhen(field(When)).isValid();
     const auto text = [&](int column) {
         const QString written = field(column);
         if (!earlier)

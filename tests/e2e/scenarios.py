@@ -37,10 +37,6 @@ F1_EXIT = (12360, 12000, 1695, 855)
 F1_TEST1 = (600, 12000, 1695, 855)
 F1_TEST2 = (2520, 12000, 1695, 855)
 
-# What the program writes into a pipe: UTF-8 on Linux; the ANSI code page on
-# Windows (Windows-1251 on a Russian one), which the Windows session sets here.
-OUTPUT_ENCODING = "utf-8"
-
 # RGB of the button colours, which tell the result screens apart.
 EXIT_RED = (255, 128, 128)
 MAIN_PAGE_GREEN = (192, 255, 192)
@@ -615,7 +611,7 @@ def refused(program, args, locales, russian=False):
     env["LANG"] = "ru_RU.UTF-8" if russian else "C.UTF-8"
     env["LOCPATH"] = locales
     result = subprocess.run([program] + args, env=env, capture_output=True, timeout=60)
-    message = result.stderr.decode(OUTPUT_ENCODING, errors="replace")
+    message = result.stderr.decode(errors="replace")
     check(result.returncode == 2, "%s: status %s, expected 2; %s" % (args, result.returncode, message))
     check(not result.stdout, "%s printed on standard output: %r" % (args, result.stdout))
     check(message.count("\n") == 1 and message.endswith("\n") and "--zoom" in message,

@@ -38,10 +38,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 import scenarios  # noqa: E402
-
-# A pipe gets the program's words in Windows' ANSI code page, here a Russian
-# Windows' one.
-scenarios.OUTPUT_ENCODING = "cp1251"
 from xdesktop import Desktop, check, make_locale, run  # noqa: E402
 
 PRODUCT = "Архитектура компьютера"
