@@ -44,8 +44,16 @@ void leadTo(QAbstractButton *button, QWidget *from, const char *target)
 void exitConfirmation()
 {
     using namespace toolkit;
+    // After OK the program ends once the event loop has delivered what is
+    // already queued: a second press of "Выход" in that time would open the
+    // box again, and Qt would close it at once, unasked.
+    ScreenRegistry &run = ScreenRegistry::instance();
+    if (run.ending())
+        return;
     if (desktop().messageBox(QStringLiteral("Вы уверены?"), kConfirmationBox,
                              QStringLiteral("Выход из программы"))
-        == MessageAnswer::Ok)
+        == MessageAnswer::Ok) {
+        run.setEnding();
         desktop().endProgram();
+    }
 }

@@ -19,5 +19,5 @@ void leadTo(QAbstractButton *button, QWidget *from, const char *target);
 void showScreen(const QString &name);
 
 // The dialog behind every "Выход" button: OK ends the program, Cancel leaves
-// everything as it was.
+// everything as it was. After OK it is not shown again.
 void exitConfirmation();

@@ -54,7 +54,14 @@ public:
     // How many times a screen was created: 0 or 1 while the program runs.
     int creations(const QString &name) const { return m_creations.value(name); }
 
+    // Whether the pupil has agreed to end this run. Keys and clicks given
+    // before that still reach the screens until the event loop ends; the exit
+    // confirmation does not ask again.
+    bool ending() const { return m_ending; }
+    void setEnding() { m_ending = true; }
+
 private:
     QHash<QString, toolkit::Screen *> m_screens;
     QHash<QString, int> m_creations;
+    bool m_ending = false;
 };

@@ -21,6 +21,8 @@ private slots:
     void firstReferenceCreatesOnceAndLoadsOnce();
     void exitConfirms_data();
     void exitConfirms();
+    void noSecondConfirmationAfterOk_data();
+    void noSecondConfirmationAfterOk();
     void unknownTargetIsRefused();
     void mainMenuFirstFocus();
     void mainMenuCreatedOnFirstNavigation();
@@ -63,6 +65,20 @@ QString exitButtonOf(const toolkit::Screen *screen)
         if (desc.kind == toolkit::ControlKind::Button && QByteArray(desc.text) == "Выход")
             return QString::fromUtf8(desc.name);
     return {};
+}
+
+// Asks to end the program from a screen as a pupil does: Space on its focused
+// "Выход" button, or its close box.
+void askToEnd(toolkit::Screen *screen, bool closeBox)
+{
+    if (closeBox) {
+        QVERIFY(!screen->close());
+        return;
+    }
+    QWidget *exit = screen->control(exitButtonOf(screen));
+    QVERIFY(exit);
+    exit->setFocus();
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Space);
 }
 
 } // namespace
@@ -182,6 +198,54 @@ void NavigationTest::exitConfirms()
     QVERIFY(program.desktop.boxes[0].kind == toolkit::kConfirmationBox);
     QCOMPARE(program.desktop.endCalls, ok ? 1 : 0);
     QCOMPARE(programState(), before);
+}
+
+void NavigationTest::noSecondConfirmationAfterOk_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("firstCloseBox");
+    QTest::addColumn<bool>("secondCloseBox");
+    QTest::addColumn<bool>("firstOk");
+    QTest::addColumn<int>("boxes");
+    // The main menu, and a result screen, whose "Выход" is its own.
+    for (const char *screen : {"f1", "two2"}) {
+        QTest::addRow("%s: Space on Выход twice, OK", screen) << screen << false << false << true << 1;
+        QTest::addRow("%s: Выход, then the close box, OK", screen) << screen << false << true << true << 1;
+        QTest::addRow("%s: the close box, then Выход, OK", screen) << screen << true << false << true << 1;
+        QTest::addRow("%s: Space on Выход twice, Cancel", screen) << screen << false << false << false << 2;
+        QTest::addRow("%s: the close box, then Выход, Cancel", screen) << screen << true << false << false << 2;
+    }
+}
+
+// Keys and clicks the pupil gave before the program ended still reach the
+// screen after OK, until the event loop has ended: once the pupil has agreed,
+// no second confirmation opens (Qt would show it and close it at once, unasked).
+// After Cancel the next press asks again.
+void NavigationTest::noSecondConfirmationAfterOk()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, firstCloseBox);
+    QFETCH(bool, secondCloseBox);
+    QFETCH(bool, firstOk);
+    QFETCH(int, boxes);
+
+    ProgramFixture program;
+    QVERIFY(program.startRegistered());
+    if (screen != "f1") {
+        setResultScore(screen, 3);
+        navigate(program.screen("f1"), screen);
+    }
+    toolkit::Screen *shown = program.screen(screen);
+    QCOMPARE(visibleScreens(), QStringList{screen});
+    program.desktop.answers = {firstOk ? toolkit::MessageAnswer::Ok : toolkit::MessageAnswer::Cancel,
+                               toolkit::MessageAnswer::Ok};
+    CHECKED(askToEnd(shown, firstCloseBox));
+    QCOMPARE(program.desktop.boxes.size(), 1);
+    QCOMPARE(program.desktop.endCalls, firstOk ? 1 : 0);
+    CHECKED(askToEnd(shown, secondCloseBox));
+    QCOMPARE(program.desktop.boxes.size(), boxes);
+    QCOMPARE(program.desktop.endCalls, 1);
+    QCOMPARE(visibleScreens(), QStringList{screen});
 }
 
 void NavigationTest::unknownTargetIsRefused()

@@ -62,7 +62,9 @@ const QString kExitTitle = QStringLiteral("Выход из программы");
 const QString kErrorTitle = QStringLiteral("Ошибка!");
 
 // Answers every message box at random and watches how the program may end:
-// only by OK in the exit confirmation, from within that same handler.
+// only by OK in the exit confirmation, from within that same handler. Typing
+// goes on after that OK, as keys already queued reach the screens until the
+// event loop ends; the confirmation must not open again.
 class SoakDesktop : public toolkit::Desktop {
 public:
     explicit SoakDesktop(std::mt19937_64 &rng)
@@ -76,6 +78,8 @@ public:
         ++boxes;
         toolkit::MessageAnswer answer = toolkit::MessageAnswer::Ok;
         if (title == kExitTitle) {
+            if (endCalls > 0)
+                fault = QStringLiteral("the exit confirmation opened again after OK");
             if (prompt != QStringLiteral("Вы уверены?") || kind != toolkit::kConfirmationBox)
                 fault = QStringLiteral("exit confirmation with prompt %1, not of its kind").arg(prompt);
             // Mostly Cancel, so that a run goes on long enough to reach everything.
@@ -180,8 +184,11 @@ public:
                 fault = check(QStringLiteral("start-up"));
             }
         }
-        return fault.isEmpty() ? fault : fault + QStringLiteral("\nlast actions:\n") + history();
+        return fault;
     }
+
+    // The last actions, the one that broke a rule last.
+    QStringList history() const { return QStringList(m_history.begin(), m_history.end()); }
 
     int runs() const { return m_runs; }
     int registrations() const { return m_registrations; }
@@ -709,12 +716,6 @@ private:
             m_history.pop_front();
     }
 
-    QString history() const
-    {
-        QStringList lines(m_history.begin(), m_history.end());
-        return lines.join(QLatin1Char('\n'));
-    }
-
     std::mt19937_64 m_rng;
     SoakDesktop m_desktop;
     std::unique_ptr<ProgramFixture> m_program;
@@ -776,7 +777,13 @@ void SoakTest::randomUse()
           soak.runs(), soak.registrations(), qint64(reached.size()),
           qPrintable(reached.join(QLatin1Char(' '))));
     qInstallMessageHandler(previousHandler);
-    QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault));
+    // A line each: Qt Test cuts a long failure message short, and the last
+    // action is the one that tells.
+    if (!fault.isEmpty())
+        for (const QString &action : soak.history())
+            qInfo("soak: %s", qPrintable(action));
+    QVERIFY2(fault.isEmpty(),
+             qPrintable(QStringLiteral("seed %1: %2 (the last actions above)").arg(seed).arg(fault)));
     QStringList missed;
     for (const QString &name : allScreenNames())
         if (!soak.screensSeen().contains(name))
