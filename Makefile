@@ -6,6 +6,9 @@
 #             the Windows suite (make test-windows) when Qt for Windows is built;
 #             each suite runs even when one before it failed, and the end shows
 #             one line for each (make test-qt6, test-asan, test-qt5 run one)
+# make check  the fast part, between two changes: builds what changed in build/,
+#             then runs its logic and widget tests (ctest -L 'logic|widgets'),
+#             which start no other program; under two minutes
 # make test-debian13  the Qt 6 suite on Debian 13, in a minimal Debian 13 root
 #             made once and kept (as root; DEBIAN13_ROOT says where)
 # make bench  the benchmarks (figures only; nothing passes or fails)
@@ -18,7 +21,8 @@
 # make windows  the program for Windows, cross-built with MinGW-w64 and a Qt 5.15
 #             built here once (tools/windows/build-qt.sh, into QT_WIN_PREFIX):
 #             a zip and an installer in $(WIN_BUILD)/
-# make test-windows  the logic and widget tests built for Windows, the
+# make test-windows  the logic and widget tests built for Windows (with those
+#             that start other programs, and the source checks), the
 #             installer and whole sessions with the installed program, and
 #             every screen against the Linux gallery, under Wine (skipped, in
 #             one line, when that Qt is not there: it is never built here)
@@ -89,7 +93,7 @@ SANITIZER_ENV := \
     ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test test-qt6 test-asan test-qt5 test-debian13 build build-program build-asan build-qt5 deps test-deps \
+.PHONY: run check test test-qt6 test-asan test-qt5 test-debian13 build build-program build-asan build-qt5 deps test-deps \
         print-packages clean screens bench soak package package-qt5 gallery translations \
         windows build-windows test-windows deps-windows
 
@@ -124,6 +128,9 @@ test:
 	rm -rf $$logs; \
 	echo "make test: $$passed passed, $$failed failed"; \
 	exit $$status
+
+check: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L 'logic|widgets'
 
 test-qt6: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -173,7 +180,7 @@ test-debian13:
 # Never builds Qt: without it the suite is skipped, in one line.
 test-windows:
 	@if [ -f $(QT_WIN_PREFIX)/.built ]; then \
-	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'logic|widgets|windows'; \
+	    $(MAKE) windows && cd $(WIN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'logic|widgets|programs|source|windows'; \
 	else \
 	    echo "Windows suite skipped: no Qt for Windows in $(QT_WIN_PREFIX); 'make windows' builds it (once; over an hour on two busy cores)"; \
 	fi

@@ -16,10 +16,23 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+namespace {
+
+// Every face a screen draws with (assets/fonts, compiled in): the regular
+// faces, and the bold Comic face of the one bold text; and the face that
+// stands in for each family the layouts name.
+constexpr const char *kFaces[] = {":/fonts/ComicRelief_400Regular.ttf",
+                                  ":/fonts/ComicRelief_700Bold.ttf",
+                                  ":/fonts/PTSans_400Regular.ttf"};
+constexpr toolkit::FontStandIn kStandIns[] = {{"Comic Sans MS", "Comic Relief"},
+                                              {"MS Sans Serif", "PT Sans"}};
+
+} // namespace
+
 void prepareApplication(QApplication &app)
 {
     installScreenCatalogue();
-    toolkit::registerEmbeddedFonts();
+    toolkit::registerEmbeddedFonts(kFaces, kStandIns);
     // Fusion, with a focus mark that shows on every background of the screens.
     app.setStyle(new toolkit::FocusMarkStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 

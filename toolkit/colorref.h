@@ -13,8 +13,6 @@ using ColorRef = std::uint32_t;
 inline constexpr ColorRef kSystemColourFlag = 0x80000000u;
 inline constexpr ColorRef kButtonFace = 0x8000000Fu;
 inline constexpr ColorRef kHighlightText = 0x8000000Eu;
-inline constexpr ColorRef kWindowText = 0x80000008u;
-inline constexpr ColorRef kButtonText = 0x80000012u;
 
 QColor toQColor(ColorRef ref);
 

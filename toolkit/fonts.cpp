@@ -11,23 +11,13 @@
 
 namespace toolkit {
 
-namespace {
-// Every face a screen draws with: the regular faces, and the bold Comic face
-// of the one bold text.
-constexpr const char *kFaces[] = {":/fonts/ComicRelief_400Regular.ttf",
-                                  ":/fonts/ComicRelief_700Bold.ttf",
-                                  ":/fonts/PTSans_400Regular.ttf"};
-constexpr const char *kComicSubstitute = "Comic Relief";
-constexpr const char *kSansSubstitute = "PT Sans";
-} // namespace
-
 // The font files are compiled in uncompressed, so each face is added straight
 // from the program's own bytes and neither the font database nor FreeType holds
 // a copy: named by its resource path instead, a face would be read into memory
 // twice.
-void registerEmbeddedFonts()
+void registerEmbeddedFonts(std::span<const char *const> faces, std::span<const FontStandIn> standIns)
 {
-    for (const char *path : kFaces) {
+    for (const char *path : faces) {
         const QResource resource(QString::fromLatin1(path));
         if (!resource.isValid())
             continue;
@@ -37,15 +27,15 @@ void registerEmbeddedFonts()
             : resource.uncompressedData();
         QFontDatabase::addApplicationFontFromData(bytes);
     }
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QString::fromLatin1(kComicSubstitute));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansSubstitute));
+    for (const FontStandIn &standIn : standIns)
+        QFont::insertSubstitution(QString::fromLatin1(standIn.layoutFamily),
+                                  QString::fromLatin1(standIn.embeddedFamily));
 }
 
+// The stand-ins are Qt's substitutions, set once at start-up.
 QString embeddedFamily(const char *layoutFamily)
 {
-    if (std::strcmp(layoutFamily, "MS Sans Serif") == 0)
-        return QString::fromLatin1(kSansSubstitute);
-    return QString::fromLatin1(kComicSubstitute);
+    return QFont::substitute(QString::fromLatin1(layoutFamily));
 }
 
 int pointsToPixels(double pt)

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <span>
+
 namespace toolkit {
 
 // A font as a layout names it: the family as written there ("Comic Sans MS",
@@ -19,10 +21,18 @@ inline constexpr FontDesc kComic18{"Comic Sans MS", 18};
 inline constexpr FontDesc kSansSerif12{"MS Sans Serif", 12};
 inline constexpr FontDesc kSansSerif975{"MS Sans Serif", 9.75};
 
-// Adds every embedded face to the font database and maps the layouts' family
-// names onto them. Call once at start-up, before the first widget is made:
-// adding a face later empties Qt's font cache.
-void registerEmbeddedFonts();
+// A family the layouts name and the family of the embedded faces that draws
+// its texts.
+struct FontStandIn {
+    const char *layoutFamily;
+    const char *embeddedFamily;
+};
+
+// Adds the faces (font files among the program's resources, compiled in
+// uncompressed) to the font database and maps each layout family onto its
+// stand-in. Call once at start-up, before the first widget is made: adding a
+// face later empties Qt's font cache.
+void registerEmbeddedFonts(std::span<const char *const> faces, std::span<const FontStandIn> standIns);
 
 // The embedded family that stands in for a layout's family name.
 QString embeddedFamily(const char *layoutFamily);

@@ -250,6 +250,20 @@ void setFocusAndNames(QWidget *widget, const ControlDesc &desc)
         widget->setAccessibleDescription(desc.accessibleDescription);
 }
 
+// The named control as the kind the caller asks for: a control of another kind
+// is a mistake in the program, told at once as a missing name is.
+template <typename Kind>
+Kind *ofKind(const Screen &screen, const QString &name)
+{
+    QWidget *widget = screen.control(name);
+    auto *control = qobject_cast<Kind *>(widget);
+    if (!control)
+        qFatal("The control %s of the screen %s is a %s, not a %s", qPrintable(name),
+               qPrintable(screen.screenName()), widget->metaObject()->className(),
+               Kind::staticMetaObject.className());
+    return control;
+}
+
 } // namespace
 
 Screen::Screen(ScreenLayout layout, QWidget *parent)
@@ -262,7 +276,10 @@ Screen::Screen(ScreenLayout layout, QWidget *parent)
 
 QWidget *Screen::control(const QString &name) const
 {
-    return m_controls.value(name);
+    QWidget *widget = m_controls.value(name);
+    if (!widget)
+        qFatal("The screen %s has no control %s", qPrintable(screenName()), qPrintable(name));
+    return widget;
 }
 
 void Screen::setCloseBoxHandler(std::function<void(Screen *)> handler)
@@ -465,42 +482,42 @@ bool Screen::focusNextPrevChild(bool next)
 
 QLabel *Screen::label(const QString &name) const
 {
-    return qobject_cast<QLabel *>(control(name));
+    return ofKind<QLabel>(*this, name);
 }
 
 FormButton *Screen::button(const QString &name) const
 {
-    return qobject_cast<FormButton *>(control(name));
+    return ofKind<FormButton>(*this, name);
 }
 
 QLineEdit *Screen::textBox(const QString &name) const
 {
-    return qobject_cast<QLineEdit *>(control(name));
+    return ofKind<QLineEdit>(*this, name);
 }
 
 QComboBox *Screen::combo(const QString &name) const
 {
-    return qobject_cast<QComboBox *>(control(name));
+    return ofKind<QComboBox>(*this, name);
 }
 
 QFrame *Screen::frame(const QString &name) const
 {
-    return qobject_cast<QFrame *>(control(name));
+    return ofKind<QFrame>(*this, name);
 }
 
 QCheckBox *Screen::check(const QString &name) const
 {
-    return qobject_cast<QCheckBox *>(control(name));
+    return ofKind<QCheckBox>(*this, name);
 }
 
 QRadioButton *Screen::option(const QString &name) const
 {
-    return qobject_cast<QRadioButton *>(control(name));
+    return ofKind<QRadioButton>(*this, name);
 }
 
 FormPicture *Screen::picture(const QString &name) const
 {
-    return qobject_cast<FormPicture *>(control(name));
+    return ofKind<FormPicture>(*this, name);
 }
 
 } // namespace toolkit

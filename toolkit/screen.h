@@ -30,6 +30,9 @@ public:
     QString screenName() const { return objectName(); }
     const ScreenLayout &layout() const { return m_layout; }
 
+    // The control of that layout name. A name the layout does not have, or a
+    // control of another kind than the one asked for, is a mistake in the
+    // program: it ends the program at once, naming the screen and the control.
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
     FormButton *button(const QString &name) const;

@@ -61,7 +61,8 @@ QJsonObject controlEntry(const Screen &screen, const ControlDesc &desc)
     ControlRect rect = desc.rect;
     // Pictures report where they are now, which is where the layout puts them
     // on a freshly built screen.
-    if (const FormPicture *pic = screen.picture(QString::fromUtf8(desc.name))) {
+    if (desc.kind == ControlKind::Picture) {
+        const FormPicture *pic = screen.picture(QString::fromUtf8(desc.name));
         rect.left = int(pic->left());
         rect.top = int(pic->top());
     }

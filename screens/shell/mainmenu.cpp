@@ -22,7 +22,7 @@ ControlDesc arrow(const char *name, ControlRect rect, const char *meaning)
 // The buttons of the diagram and below it: each block opens the screen about
 // it, "Тест 1" and "Тест 2" their tests; "Выход" (no screen) asks whether to
 // end the program.
-struct MenuButton {
+struct MainMenuButton {
     const char *name;
     const char *text;
     ControlRect rect;
@@ -32,7 +32,7 @@ struct MenuButton {
     const char *target;
 };
 
-const MenuButton kButtons[] = {
+const MainMenuButton kButtons[] = {
     {"command1", "Центральный процессор", {600, 2640, 3015, 1335}, kComic18, palette::kInfoButton, 1, "CP"},
     {"Command2", "Оперативная память", {11160, 2640, 2895, 1335}, kComic18, palette::kInfoButton, 2, "OZU"},
     {"Command3", "Магистраль (содержит три шины — шину данных, шину адреса и\u00a0шину управления).",
@@ -76,7 +76,7 @@ ScreenLayout MainMenu::screenLayout()
             arrow("Image6", {12240, 6600, 735, 1035}, "Обмен информацией между магистралью и устройствами хранения"),
         },
     };
-    for (const MenuButton &button : kButtons)
+    for (const MainMenuButton &button : kButtons)
         result.controls.push_back({.kind = ControlKind::Button, .name = button.name, .rect = button.rect,
                                    .text = button.text, .font = button.font, .bg = button.background,
                                    .tab = button.tab});
@@ -91,6 +91,6 @@ MainMenu::MainMenu()
     // joiner that only keeps a line whole on the screen.
     setAccessibleDescription(label(QStringLiteral("Label1"))->text().remove(QChar(0x2060)).trimmed());
 
-    for (const MenuButton &entry : kButtons)
+    for (const MainMenuButton &entry : kButtons)
         leadTo(button(QString::fromLatin1(entry.name)), this, entry.target);
 }

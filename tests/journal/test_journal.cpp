@@ -1,5 +1,5 @@
-// The journal's record format, appending from many computers at once, and what
-// happens when the journal cannot be written.
+// The journal's record format, and what happens when the journal cannot be
+// written (many computers appending at once: test_journalcomputers).
 
 #include "support/logicsupport.h"
 
@@ -9,17 +9,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
-#include <QVector>
 
 #include <functional>
-
-#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,7 +71,6 @@ private slots:
     void everyPieceGuarded();
     void hugeName();
     void headerOnlyOnCreation();
-    void thirtyComputersAtOnce();
     void savedBy_data();
     void savedBy();
     void unusableJournal_data();
@@ -289,45 +284,6 @@ void JournalTest::headerOnlyOnCreation()
     touch.close();
     QCOMPARE(appendToJournal(empty, first), QString());
     QCOMPARE(readAll(empty), journalHeader() + first);
-}
-
-// Thirty computers append two hundred records each to the same file at the
-// same time: every record arrives whole, once, and in each computer's order.
-void JournalTest::thirtyComputersAtOnce()
-{
-    constexpr int kComputers = 30;
-    constexpr int kRecords = 200;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shared.csv"));
-    std::vector<std::unique_ptr<QProcess>> processes;
-    for (int id = 0; id < kComputers; ++id) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QStringLiteral(JOURNAL_APPEND_HELPER),
-                       {path, QString::number(id), QString::number(kRecords)});
-        processes.push_back(std::move(process));
-    }
-    for (auto &process : processes) {
-        QVERIFY(process->waitForFinished(240000));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
-    }
-
-    const QByteArray data = readAll(path);
-    QVERIFY(data.startsWith(journalHeader()));
-    QCOMPARE(data.count("\xEF\xBB\xBF"), 1);
-    const JournalContents read = parseJournal(data);
-    QCOMPARE(read.malformed, 0);
-    QCOMPARE(read.records.size(), kComputers * kRecords);
-    QVector<int> next(kComputers, 0);
-    for (const ResultRecord &r : read.records) {
-        const int id = r.computer.mid(2).toInt();
-        QVERIFY(id >= 0 && id < kComputers);
-        QCOMPARE(r.pupil, QStringLiteral("Ученик \"%1\";\nвторая строка").arg(id));
-        QCOMPARE(r.classNumber.toInt(), next[id]);
-        ++next[id];
-    }
-    QCOMPARE(next, QVector<int>(kComputers, kRecords));
 }
 
 void JournalTest::savedBy_data()

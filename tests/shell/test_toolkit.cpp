@@ -1,20 +1,29 @@
-// The layer over Qt: the real message box, fonts, colours and twips.
+// The layer over Qt: the real message box, fonts, colours and twips, and a
+// screen's controls asked for by a name or kind it does not have.
 
 #include "support/testsupport.h"
 
 #include "toolkit/colorref.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
+#include "toolkit/screen.h"
 #include "toolkit/twips.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 class ToolkitTest : public QObject {
     Q_OBJECT
@@ -30,6 +39,8 @@ private slots:
     void colorRefs();
     void twipsToPixels_data();
     void twipsToPixels();
+    void mistakenControlEndsTheProgram_data();
+    void mistakenControlEndsTheProgram();
 };
 
 using BoxAction = std::function<void(QWidget *)>;
@@ -164,6 +175,76 @@ void ToolkitTest::twipsToPixels()
     QFETCH(double, twips);
     QFETCH(int, px);
     QCOMPARE(toolkit::twipsToPixels(twips), px);
+}
+
+using ScreenCall = std::function<void(const toolkit::Screen &)>;
+Q_DECLARE_METATYPE(ScreenCall)
+
+void ToolkitTest::mistakenControlEndsTheProgram_data()
+{
+    QTest::addColumn<ScreenCall>("call");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a name the screen does not have")
+        << ScreenCall([](const toolkit::Screen &screen) { screen.control(QStringLiteral("Lable1")); })
+        << "The screen probe has no control Lable1";
+    QTest::newRow("a typed getter, the same")
+        << ScreenCall([](const toolkit::Screen &screen) { screen.label(QStringLiteral("Label2")); })
+        << "The screen probe has no control Label2";
+    QTest::newRow("a control of another kind")
+        << ScreenCall([](const toolkit::Screen &screen) { screen.button(QStringLiteral("Label1")); })
+        << "The control Label1 of the screen probe is a QLabel, not a toolkit::FormButton";
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+// Where a forked copy of the test writes the messages it is ending with.
+int lastWords = -1;
+} // namespace
+#endif
+
+// A mistaken name or kind ends the program at once, saying which screen and
+// control: watched in a forked copy of the test, which ends as Qt ends a
+// program on a fatal message.
+void ToolkitTest::mistakenControlEndsTheProgram()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the end is watched in a forked copy of the test");
+#else
+    QFETCH(ScreenCall, call);
+    QFETCH(QString, message);
+    const toolkit::Screen screen({{.name = "probe", .clientWidth = 3000, .clientHeight = 2000},
+                                  {{.kind = toolkit::ControlKind::Label, .name = "Label1",
+                                    .rect = {120, 120, 2000, 615}, .text = "Надпись"}}});
+    QCOMPARE(screen.control(QStringLiteral("Label1")), screen.label(QStringLiteral("Label1")));
+
+    int channel[2];
+    QCOMPARE(::pipe(channel), 0);
+    const pid_t copy = ::fork();
+    QVERIFY(copy >= 0);
+    if (copy == 0) {
+        ::close(channel[0]);
+        lastWords = channel[1];
+        std::signal(SIGABRT, SIG_DFL);
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            const QByteArray bytes = text.toUtf8();
+            if (::write(lastWords, bytes.constData(), size_t(bytes.size())) < 0)
+                return;
+        });
+        call(screen);
+        ::_exit(0); // the mistake went unnoticed
+    }
+    ::close(channel[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, int(n));
+    ::close(channel[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(copy, &status, 0), copy);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT,
+             qPrintable(QStringLiteral("ended with status %1").arg(status)));
+    QCOMPARE(QString::fromUtf8(said), message);
+#endif
 }
 
 QTEST_MAIN(ToolkitTest)
