@@ -100,15 +100,27 @@ def captioned(screen, text, kind="button"):
 
 def routes(screen):
     """The buttons of a menu's table on a screen, each as (its rectangle, the
-    screen it opens, None for the exit confirmation), in tab order."""
+    screen it opens, None for the exit confirmation, its caption), in tab
+    order."""
     buttons = sorted((c for c in layout(screen)["controls"] if "target" in c),
                      key=lambda c: (c["tab"] is None, c["tab"] or 0))
-    return [(c["at"], c["target"]) for c in buttons]
+    return [(c["at"], c["target"], c["text"]) for c in buttons]
+
+
+def words(text):
+    return set(re.findall(r"[\w-]+", text.lower()))
+
+
+def check_named(button_text, screen):
+    """A button that opens a screen says which: every word of the screen's
+    caption is on the button ("Жёсткий диск (HDD)" opens "Жёсткий диск")."""
+    check(words(caption(screen)) <= words(button_text),
+          "the button %r opens %r" % (button_text, caption(screen)))
 
 
 def button_to(screen, target):
     """The rectangle of the button of a menu that opens target (None: the exit)."""
-    found = [at for at, to in routes(screen) if to == target]
+    found = [at for at, to, _ in routes(screen) if to == target]
     check(len(found) == 1, "%s: %d buttons lead to %r" % (screen, len(found), target))
     return found[0]
 
@@ -117,7 +129,7 @@ def way_back(name):
     """For a screen with one way out of it (an information screen): that button
     and the screen it leads to; None for any other screen."""
     ways = routes(name)
-    return ways[0] if len(ways) == 1 and ways[0][1] else None
+    return ways[0][:2] if len(ways) == 1 and ways[0][1] else None
 
 
 # The registration, where the program starts, and the main menu it leads to.
@@ -210,9 +222,10 @@ def topics():
     """The main menu's information screens, each as how the main menu opens it
     and its way back there."""
     found = []
-    for button, screen in routes(F1):
+    for button, screen, text in routes(F1):
         back = screen and way_back(screen)
         if back:
+            check_named(text, screen)
             found.append(dict(button=button, screen=screen, title=caption(screen), back=back[0]))
     check(found, "the main menu opens no information screen")
     return found
@@ -223,11 +236,16 @@ def categories():
     opens each, its caption, its largest information screen (the button that
     opens it, caption, its way back), its main-page and exit buttons."""
     found = []
-    for button, menu in routes(F1):
+    for button, menu, text in routes(F1):
         ways = menu and routes(menu)
         if not ways or len(ways) < 2:
             continue
-        devices = [(at, to) for at, to in ways if to and way_back(to)]
+        check_named(text, menu)
+        devices = []
+        for at, to, label in ways:
+            if to and way_back(to):
+                check_named(label, to)
+                devices.append((at, to))
         check(devices, "the menu %s opens no information screen" % menu)
         device_button, device = max(devices, key=lambda way: area(way[1]))
         found.append(dict(button=button, menu=menu, title=caption(menu), device=device_button,
@@ -467,7 +485,7 @@ def drop_point(band, x, below):
     return (x, captioned(TEST2, band, "label")[1] + below)
 
 
-def home(name):
+def board_home(name):
     """Where a picture of Test 2 waits at first."""
     return rect(TEST2, name)
 
@@ -479,7 +497,7 @@ def centre(rect):
 def place_all_right(d, board):
     for name, band, x, below in T2_DROPS:
         before = d.settled_screenshot(board)
-        d.drag(board, centre(home(name)), drop_point(band, x, below))
+        d.drag(board, centre(board_home(name)), drop_point(band, x, below))
         after = d.settled_screenshot(board)
         check(after.data != before.data, "dropping %s changed nothing" % name)
 
@@ -493,9 +511,10 @@ def scenario_test2(program):
         fresh = d.settled_screenshot(board)
 
         # Released over a band title: nothing moves.
-        d.drag(board, centre(home("модем")), centre(captioned(TEST2, OUTPUT, "label")))
+        d.drag(board, centre(board_home("модем")), centre(captioned(TEST2, OUTPUT, "label")))
         # Released on the picture itself: nothing moves.
-        d.drag(board, centre(home("хард")), (home("хард")[0] + 300, home("хард")[1] + 300))
+        hard_disk = board_home("хард")
+        d.drag(board, centre(hard_disk), (hard_disk[0] + 300, hard_disk[1] + 300))
         check(d.settled_screenshot(board).data == fresh.data, "a drop on a control moved a picture")
 
         place_all_right(d, board)
@@ -542,7 +561,7 @@ def scenario_quiet(program):
             screen, _, name = hand_in(d, open_test(d, f1, TEST1), TEST1, TEST1_RESULTS)
             f1 = to_main_page(d, screen, name)
             board = open_test(d, f1, TEST2)
-            d.drag(board, centre(home("клавиатура")), drop_point(*T2_DROPS[0][1:]))
+            d.drag(board, centre(board_home("клавиатура")), drop_point(*T2_DROPS[0][1:]))
             screen, _, name = hand_in(d, board, TEST2, TEST2_RESULTS)
             exit_cancelled_then_accepted(d, screen, result_buttons(name)[0])
             after = snapshot(home)
