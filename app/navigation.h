@@ -5,6 +5,15 @@
 class QAbstractButton;
 class QWidget;
 
+// A way between two screens as a menu's table states it: pressing the button
+// of that name on the screen opens the target screen; no target (nullptr):
+// the exit confirmation.
+struct Route {
+    const char *screen;
+    const char *button;
+    const char *target;
+};
+
 // The navigation step: hide the current screen, then show the target screen
 // modelessly, creating it through the registry on its first reference. A
 // target the registry does not know is refused before anything is hidden.

@@ -17,3 +17,11 @@ QSize largestClientTwips()
 {
     return QSize(Test1::kClientWidth, MainMenu::kClientHeight);
 }
+
+std::vector<Route> menuRoutes()
+{
+    std::vector<Route> routes = MainMenu::routes();
+    for (const Route &route : contentRoutes())
+        routes.push_back(route);
+    return routes;
+}

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/navigation.h"
+
 #include <QSize>
+
+#include <vector>
 
 // Gives the screen registry every screen area of the program.
 void installScreenCatalogue();
@@ -10,3 +14,7 @@ void installScreenCatalogue();
 // two screens that give them (test1 the width, f1 the height), without
 // building any layout; a test that builds every screen checks them.
 QSize largestClientTwips();
+
+// Every way between screens that the menus' tables state: the main menu's
+// buttons, the category menus' buttons and each information screen's way back.
+std::vector<Route> menuRoutes();

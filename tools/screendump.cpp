@@ -1,6 +1,8 @@
 // screen-dump OUTDIR: builds every screen offscreen through the registry and
 // writes OUTDIR/NAME.png (the client area as the pupil sees it) and
-// OUTDIR/screens.json (every screen's window and controls, in layout units).
+// OUTDIR/screens.json (every screen's window and controls, in layout units;
+// a button of a menu's table has its "target", the screen it opens, null for
+// the exit confirmation). The real-window tests read their positions there.
 // The result screens are shown for a sample pupil, "Иванов Иван", with a score
 // that earns their mark. TEST_ZOOM, a factor, zooms the whole interface, as it
 // does for the tests (0.83 is what a 1024×768 screen gets).
@@ -8,6 +10,7 @@
 #include "toolsupport.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "program/screencatalogue.h"
 #include "program/startup.h"
 #include "screens/common/resultscreen.h"
 #include "toolkit/formpicture.h"
@@ -23,6 +26,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
+#include <optional>
 
 using namespace toolkit;
 
@@ -54,6 +59,16 @@ QJsonArray pixelSize(const char *asset)
 {
     const QSize size = QImageReader(toolkit::pictureResourcePath(QString::fromUtf8(asset))).size();
     return QJsonArray{size.width(), size.height()};
+}
+
+// The screen a button of a menu leads to, by the menus' tables: a name, null
+// for the exit confirmation, nothing for a button no menu's table names.
+std::optional<QJsonValue> routeTarget(const char *screen, const char *button)
+{
+    for (const Route &route : menuRoutes())
+        if (qstrcmp(route.screen, screen) == 0 && qstrcmp(route.button, button) == 0)
+            return route.target ? QJsonValue(QString::fromUtf8(route.target)) : QJsonValue();
+    return std::nullopt;
 }
 
 QJsonObject controlEntry(const Screen &screen, const ControlDesc &desc)
@@ -93,6 +108,9 @@ QJsonObject controlEntry(const Screen &screen, const ControlDesc &desc)
     };
     if (desc.tag)
         entry.insert("tag", desc.tag);
+    if (desc.kind == ControlKind::Button)
+        if (const auto target = routeTarget(screen.layout().window.name, desc.name))
+            entry.insert("target", *target);
     return entry;
 }
 

@@ -33,3 +33,15 @@ ScreenArea contentScreens()
             area.names << QString::fromUtf8(entry.layout.window.name);
     return area;
 }
+
+std::vector<Route> contentRoutes()
+{
+    std::vector<Route> routes;
+    for (const CategoryMenuEntry &menu : categoryMenus())
+        for (const MenuButton &button : menu.buttons)
+            routes.push_back({menu.name, button.name, button.target});
+    for (const auto group : kInfoGroups)
+        for (const InfoScreenEntry &entry : group())
+            routes.push_back({entry.layout.window.name, "command1", entry.returnTo});
+    return routes;
+}

@@ -83,6 +83,14 @@ ScreenLayout MainMenu::screenLayout()
     return result;
 }
 
+std::vector<Route> MainMenu::routes()
+{
+    std::vector<Route> result;
+    for (const MenuButton &button : kButtons)
+        result.push_back({kName, button.name, button.target});
+    return result;
+}
+
 MainMenu::MainMenu()
     : Screen(screenLayout())
 {

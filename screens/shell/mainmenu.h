@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/navigation.h"
 #include "toolkit/screen.h"
+
+#include <vector>
 
 // The main menu: the bus-modular structure of a PC drawn as buttons, the two
 // tests and the exit.
@@ -15,4 +18,6 @@ public:
     static constexpr int kClientHeight = 12960;
 
     static toolkit::ScreenLayout screenLayout();
+    // Where each of its buttons leads, from the table it is built from.
+    static std::vector<Route> routes();
 };

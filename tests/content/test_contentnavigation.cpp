@@ -3,22 +3,40 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
+#include "program/screencatalogue.h"
+#include "screens/content/contenttables.h"
+#include "screens/shell/mainmenu.h"
 #include "toolkit/screen.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-// The f1 button that opens each category menu.
-QString menuButtonOnMainPage(const QString &menu)
+// The main menu's button that opens a screen, by its table.
+QString buttonOpening(const QString &screen)
 {
-    if (menu == "VVOD")
-        return "Command4";
-    if (menu == "VUVOD")
-        return "Command5";
-    if (menu == "KEEP")
-        return "Command6";
-    return "Command7";
+    for (const Route &route : MainMenu::routes())
+        if (route.target && screen == QString::fromUtf8(route.target))
+            return QString::fromUtf8(route.button);
+    return {};
+}
+
+// The way back from a screen, when it has one way only (an information
+// screen's "Назад").
+std::optional<Route> onlyWayBack(const QString &screen)
+{
+    std::optional<Route> found;
+    for (const Route &route : menuRoutes()) {
+        if (screen != QString::fromUtf8(route.screen))
+            continue;
+        if (found)
+            return std::nullopt;
+        found = route;
+    }
+    return found;
 }
 
 } // namespace
@@ -36,46 +54,28 @@ private slots:
 
 void ContentNavigationTest::infoScreenOpensAndReturns_data()
 {
-    // origin: the screen holding the button, and where the screen's command1 leads back.
+    // origin: the screen holding the button: the main menu for a topic of its
+    // table, a category menu for each of its devices; back: the information
+    // screen's one button, which leads back there.
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("back");
 
-    QTest::newRow("f1 processor") << "f1" << "command1" << "CP";
-    QTest::newRow("f1 memory") << "f1" << "Command2" << "OZU";
-    QTest::newRow("f1 bus") << "f1" << "Command3" << "ШИНЫ";
-
-    QTest::newRow("VVOD mouse") << "VVOD" << "Command3" << "MOUSE1";
-    QTest::newRow("VVOD keyboard") << "VVOD" << "Command4" << "KLAVA";
-    QTest::newRow("VVOD touchpad") << "VVOD" << "Command5" << "TOUCHPAD";
-    QTest::newRow("VVOD scanner") << "VVOD" << "Command6" << "SKANER";
-    QTest::newRow("VVOD joystick") << "VVOD" << "Command7" << "JOYSTICK";
-    QTest::newRow("VVOD touch screen") << "VVOD" << "Command8" << "SENSOR";
-    QTest::newRow("VVOD TV tuner") << "VVOD" << "Command9" << "TVTUNER";
-    QTest::newRow("VVOD microphone") << "VVOD" << "Command10" << "MICRO";
-    QTest::newRow("VVOD trackball") << "VVOD" << "Command11" << "TRAKBOL";
-    QTest::newRow("VVOD camera") << "VVOD" << "Command12" << "CAMERA";
-
-    QTest::newRow("VUVOD monitor") << "VUVOD" << "Command3" << "MONITOR";
-    QTest::newRow("VUVOD projector") << "VUVOD" << "command1" << "PROEKTOR";
-    QTest::newRow("VUVOD speakers") << "VUVOD" << "Command2" << "KOLONKI";
-    QTest::newRow("VUVOD printer") << "VUVOD" << "Command4" << "PRINTER";
-    QTest::newRow("VUVOD plotter") << "VUVOD" << "Command5" << "PLOTTER";
-
-    QTest::newRow("KEEP floppy") << "KEEP" << "Command3" << "DISKETA";
-    QTest::newRow("KEEP CD") << "KEEP" << "command1" << "CD";
-    QTest::newRow("KEEP DVD") << "KEEP" << "Command2" << "DVD";
-    QTest::newRow("KEEP Blu-ray") << "KEEP" << "Command4" << "BLURAY";
-    QTest::newRow("KEEP hard disk") << "KEEP" << "Command5" << "HDD";
-    QTest::newRow("KEEP flash") << "KEEP" << "Command6" << "FLASH";
-    QTest::newRow("KEEP HD DVD") << "KEEP" << "Command7" << "HDDVD";
-
-    QTest::newRow("PEREDACHA modem") << "PEREDACHA" << "Command3" << "MODEM";
-    QTest::newRow("PEREDACHA network card") << "PEREDACHA" << "Command2" << "SETEVA";
-    QTest::newRow("PEREDACHA Bluetooth") << "PEREDACHA" << "Command4" << "BLUETOOTH";
-    QTest::newRow("PEREDACHA infrared") << "PEREDACHA" << "Command5" << "IP";
-    QTest::newRow("PEREDACHA Wi-Fi") << "PEREDACHA" << "Command6" << "WI";
-    QTest::newRow("PEREDACHA USB") << "PEREDACHA" << "Command7" << "USB";
+    const auto addRow = [](const char *origin, const char *button, const char *target) {
+        const std::optional<Route> back = onlyWayBack(QString::fromUtf8(target));
+        QTest::addRow("%s %s %s", origin, button, target)
+            << QString::fromUtf8(origin) << QString::fromUtf8(button) << QString::fromUtf8(target)
+            << (back ? QString::fromUtf8(back->button) : QString());
+    };
+    for (const InfoScreenEntry &topic : topicScreens())
+        for (const Route &route : MainMenu::routes())
+            if (route.target && QByteArray(route.target) == topic.layout.window.name)
+                addRow(route.screen, route.button, route.target);
+    for (const CategoryMenuEntry &menu : categoryMenus())
+        for (const MenuButton &button : menu.buttons)
+            if (button.target && QByteArray(button.target) != MainMenu::kName)
+                addRow(menu.name, button.name, button.target);
 }
 
 void ContentNavigationTest::infoScreenOpensAndReturns()
@@ -83,11 +83,13 @@ void ContentNavigationTest::infoScreenOpensAndReturns()
     QFETCH(QString, origin);
     QFETCH(QString, button);
     QFETCH(QString, target);
+    QFETCH(QString, back);
+    QVERIFY2(!back.isEmpty(), qPrintable(target + " has not one way back"));
 
     ProgramFixture program;
     QVERIFY(program.startRegistered());
     if (origin != "f1") {
-        QVERIFY(clickControl("f1", menuButtonOnMainPage(origin)));
+        QVERIFY(clickControl("f1", buttonOpening(origin)));
         QCOMPARE(visibleScreens(), QStringList{origin});
     }
     QVERIFY(!ScreenRegistry::instance().existing(target));
@@ -97,27 +99,30 @@ void ContentNavigationTest::infoScreenOpensAndReturns()
     toolkit::Screen *first = ScreenRegistry::instance().existing(target);
     QVERIFY(first);
 
-    // command1 leads back to where the pupil came from, never elsewhere.
-    QVERIFY(clickControl(target, "command1"));
+    // Its button leads back to where the pupil came from, never elsewhere.
+    QVERIFY(clickControl(target, back));
     QCOMPARE(visibleScreens(), QStringList{origin});
 
     QVERIFY(clickControl(origin, button));
     QCOMPARE(visibleScreens(), QStringList{target});
     QCOMPARE(ScreenRegistry::instance().existing(target), first);
     QCOMPARE(ScreenRegistry::instance().creations(target), 1);
-    QVERIFY(clickControl(target, "command1"));
+    QVERIFY(clickControl(target, back));
     QCOMPARE(visibleScreens(), QStringList{origin});
     QVERIFY(program.desktop.boxes.isEmpty());
 }
 
 void ContentNavigationTest::mainPageButtonReturnsToMainMenu_data()
 {
+    // Each category menu's button to the main page, by its table (command1 is
+    // a device button in some).
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("button");
-    QTest::newRow("input") << "VVOD" << "command1";
-    QTest::newRow("output: command1 is a device button there") << "VUVOD" << "Command6";
-    QTest::newRow("storage: command1 is a device button there") << "KEEP" << "Command8";
-    QTest::newRow("transfer") << "PEREDACHA" << "command1";
+    for (const CategoryMenuEntry &menu : categoryMenus())
+        for (const MenuButton &button : menu.buttons)
+            if (button.target && QByteArray(button.target) == MainMenu::kName)
+                QTest::addRow("%s %s", menu.name, button.name)
+                    << QString::fromUtf8(menu.name) << QString::fromUtf8(button.name);
 }
 
 void ContentNavigationTest::mainPageButtonReturnsToMainMenu()
@@ -127,13 +132,13 @@ void ContentNavigationTest::mainPageButtonReturnsToMainMenu()
 
     ProgramFixture program;
     QVERIFY(program.startRegistered());
-    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
+    QVERIFY(clickControl("f1", buttonOpening(menu)));
     toolkit::Screen *first = program.screen(menu);
     QVERIFY(clickControl(menu, button));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
 
     // The menu comes back as the same instance.
-    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
+    QVERIFY(clickControl("f1", buttonOpening(menu)));
     QCOMPARE(visibleScreens(), QStringList{menu});
     QCOMPARE(ScreenRegistry::instance().existing(menu), first);
     QCOMPARE(ScreenRegistry::instance().creations(menu), 1);
@@ -142,13 +147,14 @@ void ContentNavigationTest::mainPageButtonReturnsToMainMenu()
 
 void ContentNavigationTest::menuFirstFocus_data()
 {
-    // The control with the lowest tab position of each menu.
+    // The button with the lowest tab position of each menu, by its table.
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("focused");
-    QTest::newRow("input: main-page button") << "VVOD" << "command1";
-    QTest::newRow("output: monitor") << "VUVOD" << "Command3";
-    QTest::newRow("storage: floppy") << "KEEP" << "Command3";
-    QTest::newRow("transfer: modem") << "PEREDACHA" << "Command3";
+    for (const CategoryMenuEntry &menu : categoryMenus()) {
+        const auto first = std::min_element(menu.buttons.begin(), menu.buttons.end(),
+                                            [](const MenuButton &a, const MenuButton &b) { return a.tab < b.tab; });
+        QTest::newRow(menu.name) << QString::fromUtf8(menu.name) << QString::fromUtf8(first->name);
+    }
 }
 
 void ContentNavigationTest::menuFirstFocus()
@@ -158,7 +164,7 @@ void ContentNavigationTest::menuFirstFocus()
 
     ProgramFixture program;
     QVERIFY(program.startRegistered());
-    QVERIFY(clickControl("f1", menuButtonOnMainPage(menu)));
+    QVERIFY(clickControl("f1", buttonOpening(menu)));
     toolkit::Screen *screen = program.screen(menu);
     QVERIFY(screen->control(focused));
     QCOMPARE(screen->focusWidget(), screen->control(focused));

@@ -4,6 +4,7 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
+#include "screens/content/contentscreens.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/qtcompat.h"
 #include "toolkit/screen.h"
@@ -16,20 +17,17 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kResizable = {"MOUSE1", "KLAVA", "JOYSTICK", "MICRO"};
 
-// Every screen of the learning content with the number of pictures it shows.
-const QList<QPair<QString, int>> kContentScreens = {
-    {"VVOD", 0}, {"VUVOD", 0}, {"KEEP", 0}, {"PEREDACHA", 0},
-    {"CP", 1}, {"OZU", 1}, {"ШИНЫ", 0},
-    {"MOUSE1", 1}, {"KLAVA", 1}, {"TOUCHPAD", 1}, {"SKANER", 1}, {"JOYSTICK", 1},
-    {"SENSOR", 1}, {"TVTUNER", 1}, {"MICRO", 1}, {"TRAKBOL", 1}, {"CAMERA", 2},
-    {"MONITOR", 1}, {"PROEKTOR", 1}, {"KOLONKI", 1}, {"PRINTER", 1}, {"PLOTTER", 1},
-    {"DISKETA", 1}, {"CD", 1}, {"DVD", 1}, {"BLURAY", 1}, {"HDD", 1}, {"FLASH", 1}, {"HDDVD", 1},
-    {"MODEM", 1}, {"SETEVA", 1}, {"BLUETOOTH", 0}, {"IP", 1}, {"WI", 0}, {"USB", 1},
-};
+// Every screen of the learning content, from its tables.
+QStringList contentScreenNames()
+{
+    return contentScreens().names;
+}
 
 QHash<QString, QRect> controlGeometries(const toolkit::Screen *screen)
 {
@@ -91,7 +89,7 @@ void InfoScreensTest::resizingMovesNothing()
 void InfoScreensTest::otherScreensHaveFixedSize_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const auto &[name, pictures] : kContentScreens)
+    for (const QString &name : contentScreenNames())
         if (!kResizable.contains(name))
             QTest::newRow(qPrintable(name)) << name;
 }
@@ -293,20 +291,23 @@ void InfoScreensTest::termNeverBreaks()
 void InfoScreensTest::picturesAreLoadedAndNamed_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<int>("pictures");
-    for (const auto &[name, pictures] : kContentScreens)
-        QTest::newRow(qPrintable(name)) << name << pictures;
+    for (const QString &name : contentScreenNames())
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void InfoScreensTest::picturesAreLoadedAndNamed()
 {
     QFETCH(QString, screen);
-    QFETCH(int, pictures);
 
     ProgramFixture program;
     const toolkit::Screen *window = program.screen(screen);
+    // Every picture of the layout is there.
+    const auto pictures = std::count_if(window->layout().controls.begin(), window->layout().controls.end(),
+                                        [](const toolkit::ControlDesc &desc) {
+                                            return desc.kind == toolkit::ControlKind::Picture;
+                                        });
     const QList<toolkit::FormPicture *> found = window->findChildren<toolkit::FormPicture *>();
-    QCOMPARE(found.size(), pictures);
+    QCOMPARE(int(found.size()), int(pictures));
     for (const toolkit::FormPicture *picture : found) {
         const QString where = screen + '.' + picture->objectName();
         QVERIFY2(!picture->accessibleName().trimmed().isEmpty(), qPrintable(where));

@@ -3,12 +3,16 @@
 
 usage: scenarios.py SCENARIO PROGRAM
 
-Positions are the layouts' own, in twips of the client area; the script turns
-them into pixels on the screen from each window's position.
+Positions, sizes and captions are the layouts' own, in twips of the client
+area, read from screens.json, which screen-dump writes from the program's
+tables (E2E_SCREENS names it; CTest makes it first, the fixture
+screen_layouts); so are the menus' ways between screens. The script turns
+positions into pixels on the screen from each window's position.
 """
 
 import csv
 import io
+import json
 import os
 import re
 import shlex
@@ -21,21 +25,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xdesktop  # noqa: E402
 from xdesktop import Desktop, Failure, check, run  # noqa: E402
 
-REGISTRATION = "Регистрация"
-MAIN_MENU = "Архитектура компьютера"
+# The message boxes' titles.
 ERROR = "Ошибка!"
 EXIT = "Выход из программы"
-
-# Registration screen.
-F0_TEXT1 = (240, 720, 3015, 735)
-F0_COMBO1 = (600, 2160, 735, 465)
-F0_COMBO2 = (1920, 2160, 735, 465)
-F0_START = (120, 2880, 3255, 855)
-
-# Main menu.
-F1_EXIT = (12360, 12000, 1695, 855)
-F1_TEST1 = (600, 12000, 1695, 855)
-F1_TEST2 = (2520, 12000, 1695, 855)
 
 # RGB of the button colours, which tell the result screens apart.
 EXIT_RED = (255, 128, 128)
@@ -43,7 +35,110 @@ MAIN_PAGE_GREEN = (192, 255, 192)
 BLACK = (0, 0, 0)
 
 
-def check_size(window, width, height):
+_layouts = None
+
+
+def layouts():
+    """Every screen's layout by its name, as screens.json states it: the
+    window's caption and client area, and the controls, each with its
+    rectangle in the client area ("at"; the layout's own "rect" is within its
+    frame) and, for a button of a menu, its "target"."""
+    global _layouts
+    if _layouts is None:
+        path = os.environ.get("E2E_SCREENS", "")
+        check(os.path.isfile(path),
+              "E2E_SCREENS names no screens.json (screen-dump OUTDIR writes it): %r" % path)
+        with open(path, encoding="utf-8") as f:
+            screens = {screen["name"]: screen for screen in json.load(f)}
+        for screen in screens.values():
+            controls = {control["name"]: control for control in screen["controls"]}
+            for control in screen["controls"]:
+                left, top, width, height = control["rect"]
+                parent = control["parent"]
+                while parent:
+                    left += controls[parent]["rect"][0]
+                    top += controls[parent]["rect"][1]
+                    parent = controls[parent]["parent"]
+                control["at"] = (left, top, width, height)
+        _layouts = screens
+    return _layouts
+
+
+def layout(name):
+    check(name in layouts(), "screens.json has no screen %r" % name)
+    return layouts()[name]
+
+
+def caption(name):
+    """A screen's window caption, by which the desktop finds its window."""
+    return layout(name)["caption"]
+
+
+def client(name):
+    """A screen's client area in twips."""
+    return tuple(layout(name)["client"])
+
+
+def control(screen, name):
+    for found in layout(screen)["controls"]:
+        if found["name"] == name:
+            return found
+    raise Failure("%s has no control %r in screens.json" % (screen, name))
+
+
+def rect(screen, name):
+    """A control's rectangle in its screen's client area."""
+    return control(screen, name)["at"]
+
+
+def captioned(screen, text, kind="button"):
+    """The rectangle of the one control of that kind with that caption."""
+    found = [c["at"] for c in layout(screen)["controls"] if c["kind"] == kind and c["text"] == text]
+    check(len(found) == 1, "%s: %d %ss captioned %r" % (screen, len(found), kind, text))
+    return found[0]
+
+
+def routes(screen):
+    """The buttons of a menu's table on a screen, each as (its rectangle, the
+    screen it opens, None for the exit confirmation, its caption), in tab
+    order."""
+    buttons = sorted((c for c in layout(screen)["controls"] if "target" in c),
+                     key=lambda c: (c["tab"] is None, c["tab"] or 0))
+    return [(c["at"], c["target"], c["text"]) for c in buttons]
+
+
+def words(text):
+    return set(re.findall(r"[\w-]+", text.lower()))
+
+
+def check_named(button_text, screen):
+    """A button that opens a screen says which: every word of the screen's
+    caption is on the button ("Жёсткий диск (HDD)" opens "Жёсткий диск")."""
+    check(words(caption(screen)) <= words(button_text),
+          "the button %r opens %r" % (button_text, caption(screen)))
+
+
+def button_to(screen, target):
+    """The rectangle of the button of a menu that opens target (None: the exit)."""
+    found = [at for at, to, _ in routes(screen) if to == target]
+    check(len(found) == 1, "%s: %d buttons lead to %r" % (screen, len(found), target))
+    return found[0]
+
+
+def way_back(name):
+    """For a screen with one way out of it (an information screen): that button
+    and the screen it leads to; None for any other screen."""
+    ways = routes(name)
+    return ways[0][:2] if len(ways) == 1 and ways[0][1] else None
+
+
+# The registration, where the program starts, and the main menu it leads to.
+F0 = "f0"
+F1 = "f1"
+
+
+def check_size(window, screen):
+    width, height = client(screen)
     check(window.has_size(width, height),
           "%r: client area %s twips, expected %s" % (window.name, window.size_twips(),
                                                      (width, height)))
@@ -59,41 +154,41 @@ def error_box_dismissed(d, press):
     """Presses the registration button, expects the error box over the registration
     screen, closes it with the key given and returns the box's width, which follows
     the length of its message."""
-    f0 = d.wait_window(REGISTRATION)
-    d.click_rect(f0, F0_START)
-    boxes = d.wait_windows([REGISTRATION, ERROR])
+    f0 = d.wait_window(caption(F0))
+    d.click_rect(f0, rect(F0, "command1"))
+    boxes = d.wait_windows([caption(F0), ERROR])
     box = boxes[ERROR]
     # The box stands over the registration screen, not somewhere else.
     check(abs((box.x + box.width / 2) - (f0.x + f0.width / 2)) < f0.width,
           "the error box is far from the registration screen: %r %r" % (box, f0))
     d.key(press)
-    d.wait_window(REGISTRATION)
+    d.wait_window(caption(F0))
     return box.width
 
 
 def register(d, name, with_errors=False):
-    f0 = d.wait_window(REGISTRATION)
-    check_size(f0, 3495, 3795)
+    f0 = d.wait_window(caption(F0))
+    check_size(f0, F0)
     if with_errors:
         # Everything empty: "Введите фамилию и имя."
         no_name = error_box_dismissed(d, "Return")
-    d.click(f0, *inside(F0_TEXT1))
+    d.click(f0, *inside(rect(F0, "Text1")))
     d.type_text(name)
     if with_errors:
         # A name and no class: "Выберите ваш класс.", a message of another length.
         no_class = error_box_dismissed(d, "Return")
         check(no_class != no_name, "the same message for a missing name and a missing class")
     # The class number typed, the letter picked from the list with the keyboard.
-    d.click(f0, *inside(F0_COMBO1))
+    d.click(f0, *inside(rect(F0, "Combo1")))
     d.type_text("10")
     if with_errors:
         # A name and a number but no letter: the same message; Escape closes it too.
         check(error_box_dismissed(d, "Escape") == no_class,
               "a missing letter gave another message than a missing number")
-    d.click(f0, *inside(F0_COMBO2))
+    d.click(f0, *inside(rect(F0, "Combo2")))
     d.key("Down")
-    d.click_rect(f0, F0_START)
-    return d.wait_window(MAIN_MENU)
+    d.click_rect(f0, rect(F0, "command1"))
+    return d.wait_window(caption(F1))
 
 
 def exit_cancelled_then_accepted(d, window, exit_rect):
@@ -114,86 +209,112 @@ def scenario_registration(program):
     with Desktop(program) as d:
         d.launch()
         f1 = register(d, "Петров Пётр", with_errors=True)
-        check_size(f1, 14700, 12960)
-        exit_cancelled_then_accepted(d, f1, F1_EXIT)
+        check_size(f1, F1)
+        exit_cancelled_then_accepted(d, f1, button_to(F1, None))
 
 
-# The four category menus: how the main menu opens each, its size, one device
-# screen (button, caption, size, "Назад"), the main-page and exit buttons.
-CATEGORIES = [
-    dict(button=(600, 7680, 2895, 1815), title="Устройства ввода информации", size=(11385, 7725),
-         device=(480, 1920, 3015, 855), device_title="Мышь", device_size=(14325, 10980),
-         back=(12720, 10080, 1455, 735), main=(9360, 6720, 1815, 855), exit=(7320, 6720, 1695, 855)),
-    dict(button=(4080, 7680, 2895, 1815), title="Устройства вывода информации", size=(10710, 5310),
-         device=(3840, 1560, 3015, 855), device_title="Проектор", device_size=(14985, 6810),
-         back=(13440, 6000, 1455, 735), main=(8760, 4320, 1695, 855), exit=(6960, 4320, 1695, 855)),
-    dict(button=(11160, 7680, 2895, 1815), title="Устройства хранения информации",
-         size=(12135, 6270), device=(4560, 1680, 3015, 855), device_title="CD",
-         device_size=(14250, 12525), back=(12480, 11520, 1575, 855), main=(9480, 5280, 1815, 855),
-         exit=(7320, 5280, 1695, 855)),
-    dict(button=(7560, 7680, 2895, 1815), title="Устройства передачи информации",
-         size=(11730, 5385), device=(4320, 1320, 3015, 855), device_title="USB",
-         device_size=(13560, 8835), back=(11880, 7920, 1455, 735), main=(9120, 4320, 1815, 855),
-         exit=(6840, 4320, 1695, 855)),
-]
+def area(screen):
+    width, height = client(screen)
+    return width * height
 
-TOPICS = [
-    dict(button=(600, 2640, 3015, 1335), title="Центральный процессор", size=(14550, 9975),
-         back=(12600, 9000, 1575, 855)),
-    dict(button=(11160, 2640, 2895, 1335), title="Оперативная память", size=(14595, 10485),
-         back=(12840, 9480, 1575, 855)),
-    dict(button=(600, 5160, 13455, 1455), title="Шины данных, адреса, управления",
-         size=(14070, 10860), back=(12360, 9840, 1575, 855)),
-]
+
+def topics():
+    """The main menu's information screens, each as how the main menu opens it
+    and its way back there."""
+    found = []
+    for button, screen, text in routes(F1):
+        back = screen and way_back(screen)
+        if back:
+            check_named(text, screen)
+            found.append(dict(button=button, screen=screen, title=caption(screen), back=back[0]))
+    check(found, "the main menu opens no information screen")
+    return found
+
+
+def categories():
+    """The category menus, in the main menu's tab order: how the main menu
+    opens each, its caption, its largest information screen (the button that
+    opens it, caption, its way back), its main-page and exit buttons."""
+    found = []
+    for button, menu, text in routes(F1):
+        ways = menu and routes(menu)
+        if not ways or len(ways) < 2:
+            continue
+        check_named(text, menu)
+        devices = []
+        for at, to, label in ways:
+            if to and way_back(to):
+                check_named(label, to)
+                devices.append((at, to))
+        check(devices, "the menu %s opens no information screen" % menu)
+        device_button, device = max(devices, key=lambda way: area(way[1]))
+        found.append(dict(button=button, menu=menu, title=caption(menu), device=device_button,
+                          device_screen=device, device_title=caption(device),
+                          back=way_back(device)[0], main=button_to(menu, F1),
+                          exit=button_to(menu, None)))
+    check(found, "the main menu opens no category menu")
+    return found
 
 
 def scenario_menus(program):
     with Desktop(program) as d:
         d.launch()
         f1 = register(d, "Sidorov Sidor")
-        for topic in TOPICS:
+        for topic in topics():
             d.click_rect(f1, topic["button"])
             screen = d.wait_window(topic["title"])
-            check_size(screen, *topic["size"])
+            check_size(screen, topic["screen"])
             d.click_rect(screen, topic["back"])
-            f1 = d.wait_window(MAIN_MENU)
-        for category in CATEGORIES:
+            f1 = d.wait_window(caption(F1))
+        for category in categories():
             d.click_rect(f1, category["button"])
             menu = d.wait_window(category["title"])
-            check_size(menu, *category["size"])
+            check_size(menu, category["menu"])
             d.click_rect(menu, category["device"])
             device = d.wait_window(category["device_title"])
-            check_size(device, *category["device_size"])
+            check_size(device, category["device_screen"])
             d.click_rect(device, category["back"])
             # "Назад" leads to the same menu, not to the main menu.
             menu = d.wait_window(category["title"])
             d.click_rect(menu, category["main"])
-            f1 = d.wait_window(MAIN_MENU)
+            f1 = d.wait_window(caption(F1))
         # The exit of a category menu ends the program as well.
-        last = CATEGORIES[-1]
+        last = categories()[-1]
         d.click_rect(f1, last["button"])
         menu = d.wait_window(last["title"])
         exit_cancelled_then_accepted(d, menu, last["exit"])
 
 
-# Test 1: where the answers are on the screen (client twips).
-def frame_point(frame, control, dx=120):
-    """A point on the indicator of an option or check box inside a frame."""
-    return (frame[0] + control[0] + dx, frame[1] + control[1] + control[3] / 2)
+# Test 1, its result button, and its result screens by their marks.
+TEST1 = "test1"
+RESULT = "Результат"
+TEST1_RESULTS = ["two", "Three", "Four", "five"]
 
 
-T1_FRAMES = {
-    1: (120, 1200), 2: (120, 5400), 3: (120, 9720), 4: (5880, 1200), 5: (5880, 5400),
-    6: (5880, 9720),
-}
-T1_CHECK_SLOTS = {
-    "Клавиатура": (240, 360), "Монитор": (240, 840), "Проектор": (240, 1320),
-    "RAM": (240, 1800), "Интернет": (240, 2280), "ТВ-тюнер": (3000, 360), "Модем": (3000, 840),
-    "Blu-ray": (3000, 1320), "Дискета": (3000, 1800), "ОЗУ": (3000, 2280),
-}
-T1_ROWS = ["Флешка", "Дискета", "Жёсткий диск", "DVD", "CD", "Blu-ray", "HD DVD"]
-T1_RANK_X = [1560, 2160, 2760, 3360, 3960, 4560, 5160]
-T1_RESULT = (15720, 11760, 1575, 855)
+def indicator(name, dx=120):
+    """A point on the indicator of one of Test 1's option or check boxes."""
+    left, top, width, height = rect(TEST1, name)
+    return (left + dx, top + height / 2)
+
+
+def frame_holding(name):
+    """The frame of Test 1 whose rectangle holds the control: the question it
+    answers."""
+    left, top, width, height = rect(TEST1, name)
+    frames = [c for c in layout(TEST1)["controls"] if c["kind"] == "frame"
+              and c["at"][0] <= left and c["at"][1] <= top
+              and left + width <= c["at"][0] + c["at"][2] and top + height <= c["at"][1] + c["at"][3]]
+    check(len(frames) == 1, "%s lies in %d frames" % (name, len(frames)))
+    return frames[0]["at"]
+
+
+def in_frame(frame, kind, text):
+    """The name of the control of that kind and caption within a frame."""
+    found = [c["name"] for c in layout(TEST1)["controls"] if c["kind"] == kind and c["text"] == text
+             and frame[0] <= c["at"][0] < frame[0] + frame[2]
+             and frame[1] <= c["at"][1] < frame[1] + frame[3]]
+    check(len(found) == 1, "%d %ss captioned %r in the frame at %s" % (len(found), kind, text, frame))
+    return found[0]
 
 
 def read_test1_key():
@@ -215,38 +336,56 @@ def read_test1_key():
 
 
 T1_ANSWERS = read_test1_key()
-# Questions 2 to 6: the boxes to tick, by caption; question 7: each row's rank.
-T1_KEY = {q: [caption for _, caption, _ in T1_ANSWERS[q]] for q in range(2, 7)}
-T1_ORDER = {row: int(rank) for _, rank, row in T1_ANSWERS[7]}
-# Question 1: the number of its right option ("Option4").
-T1_Q1_RIGHT = int(T1_ANSWERS[1][0][0][len("Option"):])
-T1_Q1_OPTIONS = {1: (120, 360, 2175, 495), 4: (3000, 1080, 2175, 615)}
 
 
-def tick(d, test1, question, caption):
-    x, y = T1_CHECK_SLOTS[caption]
-    d.click(test1, *frame_point(T1_FRAMES[question], (x, y, 1695, 495)))
-
-
-def rank(d, test1, row, value):
-    frame = (11640, 2280 + 1200 * T1_ROWS.index(row))
-    d.click(test1, *frame_point(frame, (T1_RANK_X[value - 1], 600, 495, 195), dx=90))
+def answer(d, test1, name, caption_expected, dx=120):
+    """Clicks one answer of the key, which must carry the caption the key gives."""
+    check(control(TEST1, name)["text"] == caption_expected,
+          "%s is captioned %r, the key says %r" % (name, control(TEST1, name)["text"], caption_expected))
+    d.click(test1, *indicator(name, dx))
 
 
 def answer_all_right(d, test1):
-    d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[T1_Q1_RIGHT]))
-    for question, captions in T1_KEY.items():
-        for caption in captions:
-            tick(d, test1, question, caption)
+    (right, text, _), = T1_ANSWERS[1]
+    answer(d, test1, right, text)
+    for question in range(2, 7):
+        for name, text, _ in T1_ANSWERS[question]:
+            answer(d, test1, name, text)
     # A box that the key does not read costs nothing.
-    tick(d, test1, 2, "Дискета")
-    for row, value in T1_ORDER.items():
-        rank(d, test1, row, value)
+    d.click(test1, *indicator(in_frame(frame_holding(T1_ANSWERS[2][0][0]), "check", "Дискета")))
+    # Question 7: each medium's rank, in the row that names the medium.
+    for name, rank_text, row in T1_ANSWERS[7]:
+        in_frame(frame_holding(name), "label", row)
+        answer(d, test1, name, rank_text, dx=90)
 
 
-def result_screen(d, title, layouts):
-    """Waits for a result screen and tells which one it is by where its two buttons
-    are; checks that the name and the score are drawn."""
+def wrong_first_answer():
+    """An option of question 1 other than the right one: the first."""
+    right = T1_ANSWERS[1][0][0]
+    frame = frame_holding(right)
+    options = [c["name"] for c in layout(TEST1)["controls"]
+               if c["kind"] == "option" and c["name"] != right and frame_holding(c["name"]) == frame]
+    check(options, "question 1 has no other option than %s" % right)
+    return options[0]
+
+
+def result_layout(name):
+    """A result screen's client area, then the Left, Top of "Выход" and of
+    "На главную страницу"."""
+    exit_button, main_page = result_buttons(name)
+    return (client(name), exit_button[0], exit_button[1], main_page[0], main_page[1])
+
+
+def result_buttons(name):
+    """A result screen's "Выход" and "На главную страницу"."""
+    return captioned(name, "Выход"), captioned(name, "На главную страницу")
+
+
+def result_screen(d, title, names):
+    """Waits for a result screen, one of those named, and tells which one it is by
+    where its two buttons are; checks that the name and the score are drawn."""
+    layouts = {name: result_layout(name) for name in names}
+
     def shown():
         windows = d.windows()
         if len(windows) == 1 and windows[0].name == title \
@@ -270,78 +409,85 @@ def result_screen(d, title, layouts):
     return screen, shot, names[0]
 
 
-# Client area, then the Left, Top of "Выход" and of "На главную страницу".
-TEST1_RESULTS = {
-    "two": ((5985, 7755), 1320, 6720, 3240, 6720),
-    "Three": ((5955, 7725), 1080, 6600, 3000, 6600),
-    "Four": ((5955, 7725), 1200, 6720, 3240, 6720),
-    "five": ((5955, 7725), 1080, 6600, 3120, 6600),
-}
-TEST2_RESULTS = {
-    "two2": ((5955, 7725), 1080, 6600, 3000, 6600),
-    "three2": ((5925, 7695), 1080, 6600, 3000, 6600),
-    "four2": ((5925, 7695), 960, 6720, 3360, 6720),
-    "five2": ((5925, 7695), 960, 6600, 3120, 6600),
-}
+TEST2_RESULTS = ["two2", "three2", "four2", "five2"]
 
 
-def text_drawn(shot, rect, zoom=1.0):
-    """Whether white text is drawn in a label's rectangle of a black result screen."""
-    left, top, width, height = (round(v * zoom / 15) for v in rect)
+def text_drawn(shot, screen, label, zoom=1.0):
+    """Whether white text is drawn in a label's rectangle of a black result screen:
+    l1 the pupil's name, l2 the score."""
+    left, top, width, height = (round(v * zoom / 15) for v in rect(screen, label))
     return shot.crop(left, top, width, height).count_not(BLACK, tolerance=120) > 15
+
+
+def open_test(d, f1, test):
+    """Opens a test from the main menu; returns its window."""
+    d.click_rect(f1, button_to(F1, test))
+    return d.wait_window(caption(test))
+
+
+def hand_in(d, window, test, results):
+    """Presses a test's "Результат"; returns its result screen as result_screen."""
+    d.click_rect(window, captioned(test, RESULT))
+    return result_screen(d, caption(results[0]), results)
+
+
+def to_main_page(d, screen, name):
+    """From a result screen to the main menu; returns the main menu's window."""
+    d.click_rect(screen, result_buttons(name)[1])
+    return d.wait_window(caption(F1))
 
 
 def scenario_test1(program):
     with Desktop(program) as d:
         d.launch()
         f1 = register(d, "Кузнецова Анна")
-        d.click_rect(f1, F1_TEST1)
-        test1 = d.wait_window("Тест 1")
-        check_size(test1, 17430, 12765)
+        test1 = open_test(d, f1, TEST1)
+        check_size(test1, TEST1)
         fresh = d.settled_screenshot(test1)
         answer_all_right(d, test1)
         answered = d.settled_screenshot(test1)
         check(answered.data != fresh.data, "the answers changed nothing on the screen")
-        d.click_rect(test1, T1_RESULT)
-        screen, shot, name = result_screen(d, "Отметка", TEST1_RESULTS)
+        screen, shot, name = hand_in(d, test1, TEST1, TEST1_RESULTS)
         check(name == "five", "all right answers gave %s, expected five" % name)
-        check(text_drawn(shot, (240, 3840, 5535, 735)), "the name is not shown")
-        check(text_drawn(shot, (2640, 4560, 735, 735)), "the score is not shown")
-        d.click_rect(screen, (3120, 6600, 1695, 855))
-        f1 = d.wait_window(MAIN_MENU)
+        check(text_drawn(shot, name, "l1"), "the name is not shown")
+        check(text_drawn(shot, name, "l2"), "the score is not shown")
+        f1 = to_main_page(d, screen, name)
 
         # The questionnaire comes back with every answer as it was left.
-        d.click_rect(f1, F1_TEST1)
-        test1 = d.wait_window("Тест 1")
+        test1 = open_test(d, f1, TEST1)
         again = d.settled_screenshot(test1)
         check(again.data == answered.data, "the answers changed between visits")
         # Question 1 wrong now: six points, mark 4.
-        d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[1]))
-        d.click_rect(test1, T1_RESULT)
-        screen, shot, name = result_screen(d, "Отметка", TEST1_RESULTS)
+        d.click(test1, *indicator(wrong_first_answer()))
+        screen, shot, name = hand_in(d, test1, TEST1, TEST1_RESULTS)
         check(name == "Four", "six right answers gave %s, expected Four" % name)
-        exit_cancelled_then_accepted(d, screen, (1200, 6720, 1695, 855))
+        exit_cancelled_then_accepted(d, screen, result_buttons(name)[0])
 
 
-# Test 2: the pictures' home rectangles and where the pupil drops each one
-# (the drop point becomes the picture's top-left corner).
-T2_HOME = {
-    "клавиатура": (12720, 1080, 3765, 1455), "микрофон": (12720, 2520, 1485, 1935),
-    "плоттер": (14160, 2520, 2325, 1455), "джойстик": (12720, 4440, 1485, 1935),
-    "оперативка": (14160, 3960, 2325, 1335), "сетевуха": (14160, 5280, 2325, 1695),
-    "колонки": (12720, 6360, 1485, 2055), "процессор": (14160, 6960, 2325, 1455),
-    "модем": (12720, 8400, 1965, 1815), "блюрей": (14640, 8400, 1845, 1815),
-    "трекбол": (12720, 10200, 1965, 1575), "хард": (14640, 10200, 1815, 1575),
-}
+# Test 2, and where the pupil drops each picture (the drop point becomes the
+# picture's top-left corner): across from its band's title, that far below
+# the title's top.
+TEST2 = "Test2"
+INPUT = "Устройства ввода информации"
+OUTPUT = "Устройства вывода информации"
+STORAGE = "Устройства хранения информации"
+TRANSFER = "Устройства передачи информации"
 T2_DROPS = [
-    ("клавиатура", (3600, 300)), ("микрофон", (7800, 300)), ("трекбол", (9600, 300)),
-    ("джойстик", (3600, 1950)),
-    ("колонки", (5400, 3450)), ("плоттер", (7500, 3450)),
-    ("хард", (3600, 6750)), ("блюрей", (6300, 6750)),
-    ("модем", (3600, 10200)), ("сетевуха", (6300, 10200)),
+    ("клавиатура", INPUT, 3600, 180), ("микрофон", INPUT, 7800, 180),
+    ("трекбол", INPUT, 9600, 180), ("джойстик", INPUT, 3600, 1830),
+    ("колонки", OUTPUT, 5400, 210), ("плоттер", OUTPUT, 7500, 210),
+    ("хард", STORAGE, 3600, 270), ("блюрей", STORAGE, 6300, 270),
+    ("модем", TRANSFER, 3600, 240), ("сетевуха", TRANSFER, 6300, 240),
 ]
-T2_RESULT = (13800, 12000, 1695, 735)
-T2_BAND_LABEL = (120, 3240, 3135, 735)
+
+
+def drop_point(band, x, below):
+    return (x, captioned(TEST2, band, "label")[1] + below)
+
+
+def board_home(name):
+    """Where a picture of Test 2 waits at first."""
+    return rect(TEST2, name)
 
 
 def centre(rect):
@@ -349,9 +495,9 @@ def centre(rect):
 
 
 def place_all_right(d, board):
-    for name, drop in T2_DROPS:
+    for name, band, x, below in T2_DROPS:
         before = d.settled_screenshot(board)
-        d.drag(board, centre(T2_HOME[name]), drop)
+        d.drag(board, centre(board_home(name)), drop_point(band, x, below))
         after = d.settled_screenshot(board)
         check(after.data != before.data, "dropping %s changed nothing" % name)
 
@@ -360,37 +506,33 @@ def scenario_test2(program):
     with Desktop(program) as d:
         d.launch()
         f1 = register(d, "Smith John")
-        d.click_rect(f1, F1_TEST2)
-        board = d.wait_window("Тест 2")
-        check_size(board, 16680, 12840)
+        board = open_test(d, f1, TEST2)
+        check_size(board, TEST2)
         fresh = d.settled_screenshot(board)
 
         # Released over a band title: nothing moves.
-        d.drag(board, centre(T2_HOME["модем"]), centre(T2_BAND_LABEL))
+        d.drag(board, centre(board_home("модем")), centre(captioned(TEST2, OUTPUT, "label")))
         # Released on the picture itself: nothing moves.
-        d.drag(board, centre(T2_HOME["хард"]), (T2_HOME["хард"][0] + 300, T2_HOME["хард"][1] + 300))
+        hard_disk = board_home("хард")
+        d.drag(board, centre(hard_disk), (hard_disk[0] + 300, hard_disk[1] + 300))
         check(d.settled_screenshot(board).data == fresh.data, "a drop on a control moved a picture")
 
         place_all_right(d, board)
         placed = d.settled_screenshot(board)
-        d.click_rect(board, T2_RESULT)
-        screen, shot, name = result_screen(d, "Отметка", TEST2_RESULTS)
+        screen, shot, name = hand_in(d, board, TEST2, TEST2_RESULTS)
         check(name == "five2", "a perfect board gave %s, expected five2" % name)
-        check(text_drawn(shot, (240, 3720, 5535, 735)), "the name is not shown")
-        check(text_drawn(shot, (2760, 4680, 735, 735)), "the score is not shown")
-        d.click_rect(screen, (3120, 6600, 1695, 855))
-        f1 = d.wait_window(MAIN_MENU)
+        check(text_drawn(shot, name, "l1"), "the name is not shown")
+        check(text_drawn(shot, name, "l2"), "the score is not shown")
+        f1 = to_main_page(d, screen, name)
 
         # The board is back as it was at first, and scoring it at once gives the mark 2.
-        d.click_rect(f1, F1_TEST2)
-        board = d.wait_window("Тест 2")
+        board = open_test(d, f1, TEST2)
         reset = d.settled_screenshot(board)
         check(reset.data == fresh.data, "the board was not reset")
         check(reset.data != placed.data, "the board never changed")
-        d.click_rect(board, T2_RESULT)
-        screen, shot, name = result_screen(d, "Отметка", TEST2_RESULTS)
+        screen, shot, name = hand_in(d, board, TEST2, TEST2_RESULTS)
         check(name == "two2", "an untouched board gave %s, expected two2" % name)
-        exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
+        exit_cancelled_then_accepted(d, screen, result_buttons(name)[0])
 
 
 def scenario_quiet(program):
@@ -407,7 +549,7 @@ def scenario_quiet(program):
             d.launch()
             before = snapshot(home)
             f1 = register(d, "Quiet Pupil")
-            category = CATEGORIES[0]
+            category = categories()[0]
             d.click_rect(f1, category["button"])
             menu = d.wait_window(category["title"])
             d.click_rect(menu, category["device"])
@@ -415,18 +557,13 @@ def scenario_quiet(program):
             d.click_rect(device, category["back"])
             menu = d.wait_window(category["title"])
             d.click_rect(menu, category["main"])
-            f1 = d.wait_window(MAIN_MENU)
-            d.click_rect(f1, F1_TEST1)
-            d.click_rect(d.wait_window("Тест 1"), T1_RESULT)
-            screen, _, _ = result_screen(d, "Отметка", TEST1_RESULTS)
-            d.click_rect(screen, (3240, 6720, 1695, 855))
-            f1 = d.wait_window(MAIN_MENU)
-            d.click_rect(f1, F1_TEST2)
-            board = d.wait_window("Тест 2")
-            d.drag(board, centre(T2_HOME["клавиатура"]), (3600, 300))
-            d.click_rect(board, T2_RESULT)
-            screen, _, _ = result_screen(d, "Отметка", TEST2_RESULTS)
-            exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
+            f1 = d.wait_window(caption(F1))
+            screen, _, name = hand_in(d, open_test(d, f1, TEST1), TEST1, TEST1_RESULTS)
+            f1 = to_main_page(d, screen, name)
+            board = open_test(d, f1, TEST2)
+            d.drag(board, centre(board_home("клавиатура")), drop_point(*T2_DROPS[0][1:]))
+            screen, _, name = hand_in(d, board, TEST2, TEST2_RESULTS)
+            exit_cancelled_then_accepted(d, screen, result_buttons(name)[0])
             after = snapshot(home)
         check(after == before, "the program left files behind: %s" % sorted(set(after) - set(before)))
         with open(log, encoding="utf-8", errors="replace") as f:
@@ -447,20 +584,15 @@ def journal_session(program, wrapper=()):
     with Desktop(program, wrapper=wrapper) as d:
         d.launch()
         f1 = register(d, JOURNAL_PUPIL)
-        d.click_rect(f1, F1_TEST1)
-        test1 = d.wait_window("Тест 1")
-        d.click(test1, *frame_point(T1_FRAMES[1], T1_Q1_OPTIONS[T1_Q1_RIGHT]))
-        d.click_rect(test1, T1_RESULT)
-        screen, _, result = result_screen(d, "Отметка", TEST1_RESULTS)
+        test1 = open_test(d, f1, TEST1)
+        d.click(test1, *indicator(T1_ANSWERS[1][0][0]))
+        screen, _, result = hand_in(d, test1, TEST1, TEST1_RESULTS)
         check(result == "two", "one right answer gave %s" % result)
-        d.click_rect(screen, (3240, 6720, 1695, 855))
-        f1 = d.wait_window(MAIN_MENU)
-        d.click_rect(f1, F1_TEST2)
-        board = d.wait_window("Тест 2")
-        d.click_rect(board, T2_RESULT)
-        screen, _, result = result_screen(d, "Отметка", TEST2_RESULTS)
+        f1 = to_main_page(d, screen, result)
+        board = open_test(d, f1, TEST2)
+        screen, _, result = hand_in(d, board, TEST2, TEST2_RESULTS)
         check(result == "two2", "an untouched board gave %s" % result)
-        exit_cancelled_then_accepted(d, screen, (1080, 6600, 1695, 855))
+        exit_cancelled_then_accepted(d, screen, result_buttons(result)[0])
 
 
 def check_journal_session(path, others=0):
@@ -554,51 +686,47 @@ def scenario_small_screen(program, size):
     program chose."""
     with Desktop(program, screen_size=size, whole_windows=True) as d:
         d.launch()
-        d.zoom = measured_zoom(d.wait_window(REGISTRATION), 3495, 3795)
+        d.zoom = measured_zoom(d.wait_window(caption(F0)), *client(F0))
         print("zoom on %dx%d: %.2f" % (size[0], size[1], d.zoom))
         check(d.zoom < 1, "the layouts' own size does not fit %dx%d, yet the zoom is %s"
               % (size[0], size[1], d.zoom))
         f1 = register(d, "Малышева Маша")
-        check_size(f1, 14700, 12960)
+        check_size(f1, F1)
         save_screen(d, "%dx%d" % size)
 
-        topic = TOPICS[0]
+        topic = topics()[0]
         d.click_rect(f1, topic["button"])
         screen = d.wait_window(topic["title"])
-        check_size(screen, *topic["size"])
+        check_size(screen, topic["screen"])
         d.click_rect(screen, topic["back"])
-        f1 = d.wait_window(MAIN_MENU)
-        category = CATEGORIES[2]
+        f1 = d.wait_window(caption(F1))
+        # The storage devices: their largest screen is the largest of the devices'.
+        category = categories()[2]
         d.click_rect(f1, category["button"])
         menu = d.wait_window(category["title"])
         d.click_rect(menu, category["device"])
         device = d.wait_window(category["device_title"])
-        check_size(device, *category["device_size"])
+        check_size(device, category["device_screen"])
         d.click_rect(device, category["back"])
         menu = d.wait_window(category["title"])
         d.click_rect(menu, category["main"])
-        f1 = d.wait_window(MAIN_MENU)
+        f1 = d.wait_window(caption(F1))
 
-        d.click_rect(f1, F1_TEST1)
-        test1 = d.wait_window("Тест 1")
-        check_size(test1, 17430, 12765)
+        test1 = open_test(d, f1, TEST1)
+        check_size(test1, TEST1)
         answer_all_right(d, test1)
-        d.click_rect(test1, T1_RESULT)
-        screen, shot, name = result_screen(d, "Отметка", TEST1_RESULTS)
+        screen, shot, name = hand_in(d, test1, TEST1, TEST1_RESULTS)
         check(name == "five", "all right answers gave %s, expected five" % name)
-        check(text_drawn(shot, (240, 3840, 5535, 735), d.zoom), "the name is not shown")
-        d.click_rect(screen, (3120, 6600, 1695, 855))
-        f1 = d.wait_window(MAIN_MENU)
+        check(text_drawn(shot, name, "l1", d.zoom), "the name is not shown")
+        f1 = to_main_page(d, screen, name)
 
-        d.click_rect(f1, F1_TEST2)
-        board = d.wait_window("Тест 2")
-        check_size(board, 16680, 12840)
+        board = open_test(d, f1, TEST2)
+        check_size(board, TEST2)
         place_all_right(d, board)
-        d.click_rect(board, T2_RESULT)
-        screen, shot, name = result_screen(d, "Отметка", TEST2_RESULTS)
+        screen, shot, name = hand_in(d, board, TEST2, TEST2_RESULTS)
         check(name == "five2", "a perfect board gave %s, expected five2" % name)
-        check(text_drawn(shot, (2760, 4680, 735, 735), d.zoom), "the score is not shown")
-        exit_cancelled_then_accepted(d, screen, (960, 6600, 1695, 855))
+        check(text_drawn(shot, name, "l2", d.zoom), "the score is not shown")
+        exit_cancelled_then_accepted(d, screen, result_buttons(name)[0])
 
 
 def refused(program, args, locales, russian=False):
@@ -638,15 +766,15 @@ def scenario_zoom_option(program):
                              (["--zoom", "fit"], (1920, 1080), 1.19)):
         with Desktop(program, screen_size=size, args=args, whole_windows=True) as d:
             d.launch()
-            f0 = d.wait_window(REGISTRATION)
-            d.zoom = f0.zoom = measured_zoom(f0, 3495, 3795)
+            f0 = d.wait_window(caption(F0))
+            d.zoom = f0.zoom = measured_zoom(f0, *client(F0))
             check(d.zoom == zoom, "%s on %dx%d: zoom %s, expected %s"
                   % (args, size[0], size[1], d.zoom, zoom))
-            check_size(f0, 3495, 3795)
+            check_size(f0, F0)
             if args[-1] == "fit":
                 print("zoom on %dx%d with --zoom fit: %.2f" % (size[0], size[1], d.zoom))
                 f1 = register(d, "Доскина Даша")
-                check_size(f1, 14700, 12960)
+                check_size(f1, F1)
                 # The tallest window fills the screen's height but for its frame.
                 check(f1.height + 44 > size[1] - 15, "%r does not fill the screen" % f1)
                 save_screen(d, "%dx%d-fit" % size)
@@ -659,39 +787,35 @@ def _main_menu(d):
 
 
 def _category_menu(d):
-    category = CATEGORIES[1]
+    category = categories()[1]
     d.click_rect(_main_menu(d), category["button"])
     return d.wait_window(category["title"])
 
 
 def _information_screen(d):
-    category = CATEGORIES[1]
+    category = categories()[1]
     d.click_rect(_category_menu(d), category["device"])
     return d.wait_window(category["device_title"])
 
 
 def _test1(d):
-    d.click_rect(_main_menu(d), F1_TEST1)
-    return d.wait_window("Тест 1")
+    return open_test(d, _main_menu(d), TEST1)
 
 
 def _test1_result(d):
-    d.click_rect(_test1(d), T1_RESULT)
-    return result_screen(d, "Отметка", TEST1_RESULTS)[0]
+    return hand_in(d, _test1(d), TEST1, TEST1_RESULTS)[0]
 
 
 def _test2(d):
-    d.click_rect(_main_menu(d), F1_TEST2)
-    return d.wait_window("Тест 2")
+    return open_test(d, _main_menu(d), TEST2)
 
 
 def _test2_result(d):
-    d.click_rect(_test2(d), T2_RESULT)
-    return result_screen(d, "Отметка", TEST2_RESULTS)[0]
+    return hand_in(d, _test2(d), TEST2, TEST2_RESULTS)[0]
 
 
 SCREEN_KINDS = [
-    ("registration", lambda d: d.wait_window(REGISTRATION)),
+    ("registration", lambda d: d.wait_window(caption(F0))),
     ("main menu", _main_menu),
     ("category menu", _category_menu),
     ("information screen", _information_screen),

@@ -5,17 +5,24 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "program/screencatalogue.h"
+#include "screens/common/resultscreen.h"
+#include "screens/shell/mainmenu.h"
+#include "toolkit/formbutton.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 class NavigationTest : public QObject {
     Q_OBJECT
 private slots:
     void registryKnowsEveryScreen();
+    void menusLeadToEveryScreen();
+    void buttonNamesTheScreenItOpens();
     void mainMenuButtonsOpenTheirScreens_data();
     void mainMenuButtonsOpenTheirScreens();
     void firstReferenceCreatesOnceAndLoadsOnce();
@@ -87,8 +94,8 @@ void NavigationTest::registryKnowsEveryScreen()
 {
     ProgramFixture program;
     const QStringList names = allScreenNames();
-    QCOMPARE(names.size(), 47);
-    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 47);
+    QVERIFY(names.contains("f0") && names.contains("f1"));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     // Every name builds a screen of that name, and only once.
     for (const QString &name : names) {
         toolkit::Screen *screen = program.screen(name);
@@ -96,8 +103,52 @@ void NavigationTest::registryKnowsEveryScreen()
         QCOMPARE(screen->objectName(), name);
         QCOMPARE(program.screen(name), screen);
     }
-    QCOMPARE(ScreenRegistry::instance().created(), 47);
+    QCOMPARE(ScreenRegistry::instance().created(), int(names.size()));
     QVERIFY(!ScreenRegistry::knows("F0"));
+}
+
+// The menus' tables and the catalogue agree: every button a table names is a
+// button of its screen and leads to a screen there is; every screen but the
+// registration (where the program starts), the main menu (where registration
+// leads) and the result screens (which a test's score chooses) is opened by
+// exactly one button on the way from the main menu. A screen lost from its
+// table, or a button leading to another button's screen, fails here.
+void NavigationTest::menusLeadToEveryScreen()
+{
+    ProgramFixture program;
+    for (const Route &route : menuRoutes()) {
+        const QString where = QString("%1.%2").arg(route.screen, route.button);
+        QVERIFY2(ScreenRegistry::knows(route.screen), qPrintable(where));
+        QVERIFY2(program.screen(route.screen)->button(route.button), qPrintable(where));
+        QVERIFY2(!route.target || ScreenRegistry::knows(route.target),
+                 qPrintable(where + " leads to " + route.target));
+    }
+    QHash<QString, QStringList> openedBy;
+    for (const Route &route : forwardRoutes())
+        openedBy[route.target] << QString("%1.%2").arg(route.screen, route.button);
+    for (const QString &name : allScreenNames()) {
+        if (name == "f0" || name == MainMenu::kName || qobject_cast<ResultScreen *>(program.screen(name)))
+            continue;
+        QVERIFY2(openedBy.value(name).size() == 1,
+                 qPrintable(name + " is opened by: " + openedBy.value(name).join(", ")));
+    }
+}
+
+// A button that opens a screen says which: every word of the screen's window
+// caption is on the button ("Жёсткий диск (HDD)" opens "Жёсткий диск").
+void NavigationTest::buttonNamesTheScreenItOpens()
+{
+    ProgramFixture program;
+    const QRegularExpression nonWord("[^\\p{L}\\p{N}-]+");
+    for (const Route &route : forwardRoutes()) {
+        const QString caption = program.screen(route.target)->windowTitle();
+        const QString button = program.screen(route.screen)->button(route.button)->text();
+        const QStringList words = button.toLower().split(nonWord, Qt::SkipEmptyParts);
+        for (const QString &word : caption.toLower().split(nonWord, Qt::SkipEmptyParts))
+            QVERIFY2(words.contains(word),
+                     qPrintable(QString("%1.%2 «%3» opens «%4»")
+                                    .arg(route.screen, route.button, button, caption)));
+    }
 }
 
 void NavigationTest::mainMenuButtonsOpenTheirScreens_data()

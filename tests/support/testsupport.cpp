@@ -2,12 +2,15 @@
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "program/screencatalogue.h"
 #include "program/startup.h"
 #include "screens/common/resultscreen.h"
+#include "screens/shell/mainmenu.h"
 #include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -182,19 +185,40 @@ void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
+std::vector<Route> forwardRoutes()
+{
+    const std::vector<Route> routes = menuRoutes();
+    // Steps from the main menu, breadth first.
+    QHash<QString, int> steps{{QString::fromUtf8(MainMenu::kName), 0}};
+    QStringList queue{QString::fromUtf8(MainMenu::kName)};
+    while (!queue.isEmpty()) {
+        const QString screen = queue.takeFirst();
+        for (const Route &route : routes) {
+            const QString target = QString::fromUtf8(route.target);
+            if (route.target && screen == QLatin1String(route.screen) && !steps.contains(target)) {
+                steps.insert(target, steps.value(screen) + 1);
+                queue << target;
+            }
+        }
+    }
+    std::vector<Route> forward;
+    for (const Route &route : routes) {
+        const QString screen = QString::fromUtf8(route.screen);
+        if (route.target && steps.contains(screen)
+            && steps.value(QString::fromUtf8(route.target), -1) == steps.value(screen) + 1)
+            forward.push_back(route);
+    }
+    return forward;
+}
+
 void addMainMenuRows()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
-    QTest::newRow("processor") << "command1" << "CP";
-    QTest::newRow("memory") << "Command2" << "OZU";
-    QTest::newRow("bus") << "Command3" << "ШИНЫ";
-    QTest::newRow("input") << "Command4" << "VVOD";
-    QTest::newRow("output") << "Command5" << "VUVOD";
-    QTest::newRow("storage") << "Command6" << "KEEP";
-    QTest::newRow("transfer") << "Command7" << "PEREDACHA";
-    QTest::newRow("test 1") << "Command13" << "test1";
-    QTest::newRow("test 2") << "Command14" << "Test2";
+    for (const Route &route : MainMenu::routes())
+        if (route.target)
+            QTest::addRow("%s %s", route.button, route.target)
+                << QString::fromUtf8(route.button) << QString::fromUtf8(route.target);
 }
 
 TouchScreen *createTouchScreen(QObject *owner)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "support/logicsupport.h"
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -93,8 +95,13 @@ int wrappedTextHeight(const QFont &font, int width, int flags, const QString &te
 // unlike QTest::keyClicks it takes any Unicode text.
 void typeText(QWidget *widget, const QString &text);
 
+// The ways between screens that the menus' tables state (menuRoutes()) and
+// that lead away from the main menu: each to a screen one step further from
+// it than the button's own screen. The others are ways back.
+std::vector<Route> forwardRoutes();
+
 // Test data: the columns "button" and "target" with a row for each button of
-// the main menu that opens a screen.
+// the main menu that opens a screen, from the main menu's table.
 void addMainMenuRows();
 
 // A touch screen for QTest::touchEvent (Qt 6 calls it a pointing device, Qt 5
