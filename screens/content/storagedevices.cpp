@@ -26,7 +26,7 @@ const std::vector<InfoScreenEntry> &storageDeviceScreens()
          "KEEP"},
         {{{.name = "CD", .caption = "CD", .clientWidth = 14250, .clientHeight = 12525},
           {
-              label("Label1", {3000, 360, 8415, 615}, "CD («CD-ROM» — «Compact Disc Read Only Memory»)"),
+              label("Label1", {3000, 360, 8415, 615}, "CD (англ. Compact Disc — компакт-диск)"),
               picture("Image1", {5400, 1080, 3405, 3405}, "opticaldisc.jpg", false,
                       "Оптический диск", "Оптический диск с радужным отблеском"),
               label("Label2", {360, 4920, 13575, 3135},

@@ -35,7 +35,7 @@ struct MainMenuButton {
 const MainMenuButton kButtons[] = {
     {"command1", "Центральный процессор", {600, 2640, 3015, 1335}, kComic18, palette::kInfoButton, 1, "CP"},
     {"Command2", "Оперативная память", {11160, 2640, 2895, 1335}, kComic18, palette::kInfoButton, 2, "OZU"},
-    {"Command3", "Магистраль (содержит три шины — шину данных, шину адреса и\u00a0шину управления).",
+    {"Command3", "Магистраль (содержит три шины — шину данных, шину адреса и\u00a0шину управления)",
      {600, 5160, 13455, 1455}, kComic18, palette::kInfoButton, 3, "ШИНЫ"},
     {"Command4", "Устройства ввода информации", {600, 7680, 2895, 1815}, kComic18, palette::kInfoButton, 4,
      "VVOD"},

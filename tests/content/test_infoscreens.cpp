@@ -136,7 +136,7 @@ void addWrittenParagraphRows()
     QTest::newRow("MOUSE1") << "MOUSE1" << "Label2"
         << "Мышь получила такое название из-за своего" << 223 << any;
     QTest::newRow("TOUCHPAD: room for the exponent") << "TOUCHPAD" << "Label2"
-        << "Тачпад — сенсорная панель, указательное устройство" << 272 << "^.* 50 см  \\.$";
+        << "Тачпад — сенсорная панель, указательное устройство" << 272 << "^.* 50 см \\.$";
     QTest::newRow("JOYSTICK") << "JOYSTICK" << "Label2"
         << "Джойстик — устройство управления в\u00a0компьютерных" << 191 << any;
     QTest::newRow("SENSOR what") << "SENSOR" << "Label2"

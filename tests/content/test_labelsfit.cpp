@@ -20,6 +20,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -40,6 +42,30 @@ private slots:
     void exponentFollowsItsUnit_data();
     void exponentFollowsItsUnit();
 };
+
+namespace {
+
+// Where a laid-out line puts ink across: each glyph's outline box at the place
+// the line draws it, letter spacing included. (Qt 5's tight bounding
+// rectangle of a text leaves the spacing out: with the fonts' 99 % spacing it
+// made long lines about 1 % wider than they are drawn.)
+QRectF inkOf(const QTextLine &line)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = font.boundingRect(glyphs.at(i)).translated(positions.at(i));
+            if (!box.isEmpty())
+                ink |= box;
+        }
+    }
+    return ink;
+}
+
+} // namespace
 
 void LabelsFitTest::labelTextIsWhole_data()
 {
@@ -92,6 +118,17 @@ void LabelsFitTest::labelTextIsWhole()
                      qPrintable(QString("line \"%1\" spans %2..%3 of %4 px")
                                     .arg(paragraph.mid(line.textStart(), line.textLength()))
                                     .arg(start).arg(start + width).arg(window->width())));
+            // The slack is for blank side bearings only: the ink itself, a
+            // final full stop included, lies inside the window, give or take
+            // the pixel that rounding and another font engine's hinting may
+            // add.
+            const QString shown = paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            const QRectF ink = inkOf(line);
+            const double rounding = 1;
+            QVERIFY2(start + ink.left() >= -rounding && start + ink.right() <= window->width() + rounding,
+                     qPrintable(QString("the ink of \"%1\" spans %2..%3 of %4 px")
+                                    .arg(shown).arg(start + ink.left()).arg(start + ink.right())
+                                    .arg(window->width())));
             QVERIFY2(width <= text->width() + 0.5, qPrintable(paragraph));
         }
         layout.endLayout();
@@ -296,15 +333,32 @@ void LabelsFitTest::exponentFollowsItsUnit()
     const QTextLine line = layout.lineForTextPosition(int(unitEnd) - 1);
     QVERIFY2(line.textStart() <= unitEnd - unit.size(), "the unit is broken across lines");
     const qreal indent = (text->alignment() & Qt::AlignHCenter) ? (text->width() - line.horizontalAdvance()) / 2 : 0;
-    const qreal unitRight = text->x() + indent + line.cursorToX(int(unitEnd));
+    const qreal unitRight = text->x() + indent + line.cursorToX(int(unitEnd) - 1)
+        + metrics.tightBoundingRect(content.mid(unitEnd - 1, 1)).right();
     const QString lineText = content.mid(line.textStart(), line.textLength());
-    // Just before the exponent: the bold digit starts at its label's left
-    // edge, and a gap of more than a few pixels reads as a stray figure.
-    const qreal gap = power->x() - unitRight;
+    // The digit's ink, drawn from its label's left edge, follows the unit's
+    // ink closely and ends right before the mark that follows it (the full
+    // stop): raised, it may reach a little over the letter's shoulder or the
+    // stop, but a gap of a few pixels on either side reads as a stray figure.
+    const QRectF digit = QFontMetricsF(power->font()).tightBoundingRect(power->text());
+    const qreal digitLeft = power->x() + digit.left();
+    const qreal digitRight = power->x() + digit.right();
+    qsizetype markAt = unitEnd;
+    while (markAt < content.size() && content.at(markAt).isSpace())
+        ++markAt;
+    QVERIFY2(markAt < content.size(), "nothing follows the exponent");
+    const qreal markLeft = text->x() + indent + line.cursorToX(int(markAt))
+        + metrics.tightBoundingRect(content.mid(markAt, 1)).left();
+    // Zoomed, the exponent's place is rounded to whole pixels: one more pixel.
     const double zoom = toolkit::zoom();
-    QVERIFY2(gap >= -1 * zoom && gap <= 4 * zoom,
-             qPrintable(QString("\"%1\" ends at %2 px, the exponent starts at %3 px")
-                            .arg(lineText).arg(unitRight).arg(power->x())));
+    const double rounding = zoom == 1.0 ? 0 : 1;
+    const qreal before = digitLeft - unitRight;
+    const qreal after = markLeft - digitRight;
+    QVERIFY2(before >= -1.5 * zoom - rounding && before <= 2 * zoom + rounding
+                 && after >= -1 * zoom - rounding && after <= 3 * zoom + rounding,
+             qPrintable(QString("\"%1\": the unit's ink ends at %2 px, the exponent's ink spans %3..%4 px, "
+                                "the next mark's ink starts at %5 px")
+                            .arg(lineText).arg(unitRight).arg(digitLeft).arg(digitRight).arg(markLeft)));
     // Raised: the exponent's middle lies in the upper half of the unit's line.
     const qreal lineTop = text->y() + line.y();
     const qreal middle = power->y() + power->height() / 2.0;

@@ -151,7 +151,7 @@ void JournalScreensTest::markAsShown()
     const JournalContents read = parseJournal(file.readAll());
     QCOMPARE(read.records.size(), 1);
     const QString shown = result->label(QStringLiteral("Label1"))->text();
-    QVERIFY2(shown.startsWith(QStringLiteral("Ваша отметка\u00a0— %1.").arg(read.records.at(0).mark)),
+    QVERIFY2(shown.startsWith(QStringLiteral("Ваша отметка\u00a0—\u00a0%1.").arg(read.records.at(0).mark)),
              qPrintable(shown));
 }
 

@@ -230,7 +230,7 @@ void AccessibilityTest::resultDescriptionFollowsEachShowing()
     toolkit::Screen *five2 = program.screen(QStringLiteral("five2"));
     QCOMPARE(accessibleText(five2, QAccessible::Name), QStringLiteral("Отметка за тест 2"));
     QCOMPARE(accessibleText(five2, QAccessible::Description),
-             QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка\u00a0— 5. Так держать!!!"));
+             QStringLiteral("Петрова Анна. Вы набрали 11 баллов. Ваша отметка\u00a0—\u00a05. Так держать!!!"));
     navigate(five2, QStringLiteral("f1"));
     setResultScore(QStringLiteral("five2"), 12);
     navigate(program.screen(QStringLiteral("f1")), QStringLiteral("five2"));

@@ -248,17 +248,17 @@ void Test1ScreensTest::attemptFromMainMenu_data()
     QTest::addColumn<QString>("mark");
 
     const QString learn = "Открываем тетрадь и\u00a0учим, учим, учим...";
-    QTest::newRow("0") << QList<int>{} << 0 << "two" << "Ваша отметка\u00a0— 2. " + learn;
-    QTest::newRow("1") << QList<int>{7} << 1 << "two" << "Ваша отметка\u00a0— 2. " + learn;
-    QTest::newRow("2") << QList<int>{2, 3} << 2 << "two" << "Ваша отметка\u00a0— 2. " + learn;
-    QTest::newRow("3") << QList<int>{1, 4, 6} << 3 << "two" << "Ваша отметка\u00a0— 2. " + learn;
-    QTest::newRow("4") << QList<int>{1, 2, 3, 4} << 4 << "Three" << "Ваша отметка\u00a0— 3. " + learn;
+    QTest::newRow("0") << QList<int>{} << 0 << "two" << "Ваша отметка\u00a0—\u00a02. " + learn;
+    QTest::newRow("1") << QList<int>{7} << 1 << "two" << "Ваша отметка\u00a0—\u00a02. " + learn;
+    QTest::newRow("2") << QList<int>{2, 3} << 2 << "two" << "Ваша отметка\u00a0—\u00a02. " + learn;
+    QTest::newRow("3") << QList<int>{1, 4, 6} << 3 << "two" << "Ваша отметка\u00a0—\u00a02. " + learn;
+    QTest::newRow("4") << QList<int>{1, 2, 3, 4} << 4 << "Three" << "Ваша отметка\u00a0—\u00a03. " + learn;
     QTest::newRow("5") << QList<int>{3, 4, 5, 6, 7} << 5 << "Four"
-                       << "Ваша отметка\u00a0— 4. Недурно, но можно было бы и\u00a0лучше.";
+                       << "Ваша отметка\u00a0—\u00a04. Недурно, но можно было бы и\u00a0лучше.";
     QTest::newRow("6") << QList<int>{1, 2, 3, 4, 5, 7} << 6 << "Four"
-                       << "Ваша отметка\u00a0— 4. Недурно, но можно было бы и\u00a0лучше.";
+                       << "Ваша отметка\u00a0—\u00a04. Недурно, но можно было бы и\u00a0лучше.";
     QTest::newRow("7") << QList<int>{1, 2, 3, 4, 5, 6, 7} << 7 << "five"
-                       << "Ваша отметка\u00a0— 5. Так держать!!!";
+                       << "Ваша отметка\u00a0—\u00a05. Так держать!!!";
 }
 
 void Test1ScreensTest::attemptFromMainMenu()
