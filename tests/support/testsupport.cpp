@@ -195,7 +195,7 @@ std::vector<Route> forwardRoutes()
         const QString screen = queue.takeFirst();
         for (const Route &route : routes) {
             const QString target = QString::fromUtf8(route.target);
-            if (route.target && screen == QLatin1String(route.screen) && !steps.contains(target)) {
+            if (route.target && screen == QString::fromUtf8(route.screen) && !steps.contains(target)) {
                 steps.insert(target, steps.value(screen) + 1);
                 queue << target;
             }
