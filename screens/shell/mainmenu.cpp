@@ -86,7 +86,7 @@ ScreenLayout MainMenu::screenLayout()
 std::vector<Route> MainMenu::routes()
 {
     std::vector<Route> result;
-    for (const MenuButton &button : kButtons)
+    for (const MainMenuButton &button : kButtons)
         result.push_back({kName, button.name, button.target});
     return result;
 }
