@@ -22,13 +22,12 @@ const std::vector<InfoScreenEntry> &outputDeviceScreens()
                     "Количество дюймов по диагонали — например, 24."),
               label("Label3", {720, 10560, 3375, 975}, "Мониторы бывают:"),
               kindLabel("Label6", {3360, 10560, 2535, 615}, "ЭЛТ"),
-              // Wider to the right, so that its longer text, centred, clears ЭЛТ.
-              label("Label5", {3960, 10560, 10200, 735},
-                    "на основе электронно-лучевой трубки (устарели)"),
+              leftLabel("Label5", {5340, 10560, 8820, 735},
+                        "на основе электронно-лучевой трубки (устарели)"),
               // ЖК and OLED share a row each in one pair of labels.
               kindLabel("Label4", {3840, 11160, 1575, 1215}, "ЖК\nOLED"),
-              label("Label7", {4680, 11160, 6375, 1215},
-                    "жидкокристаллические мониторы\nна органических светодиодах"),
+              leftLabel("Label7", {5340, 11160, 6375, 1215},
+                        "жидкокристаллические мониторы\nна органических светодиодах"),
               backButton({12600, 11640, 1455, 735}),
           }},
          "VUVOD"},
