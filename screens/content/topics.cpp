@@ -40,7 +40,7 @@ const std::vector<InfoScreenEntry> &topicScreens()
                     "оперативной памяти, которую процессор может обслужить)."),
               // Added in the empty space left of the button.
               label("Label6", {240, 9240, 12240, 615},
-                    "В\u00a0процессоре обычно 4–16\u00a0ядер: каждое может выполнять свою программу."),
+                    "В\u00a0процессоре обычно 4–24\u00a0ядра: каждое может выполнять свою программу."),
               mainPageButton({12600, 9000, 1575, 855}, palette::kTopicHomeButton),
           }},
          "f1"},
