@@ -57,7 +57,7 @@ void ToolkitTest::messageBoxAnswers()
     QFETCH(BoxAction, action);
     QFETCH(bool, ok);
 
-    toolkit::setDesktop(nullptr);
+    toolkit::RealDesktop real;
     QString seenTitle;
     QString seenText;
     QString seenDescription; // what a screen reader reads as it announces the box
