@@ -1,4 +1,5 @@
-// The layer over Qt: the real message box, fonts, colours and twips.
+// The layer over Qt: the real message box, fonts, colours, twips, and the
+// objects that serve the whole program.
 
 #include "support/testsupport.h"
 
@@ -6,6 +7,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class ToolkitTest : public QObject {
     Q_OBJECT
@@ -30,6 +33,8 @@ private slots:
     void colorRefs();
     void twipsToPixels_data();
     void twipsToPixels();
+    void newestAliveServes_data();
+    void newestAliveServes();
 };
 
 using BoxAction = std::function<void(QWidget *)>;
@@ -164,6 +169,36 @@ void ToolkitTest::twipsToPixels()
     QFETCH(double, twips);
     QFETCH(int, px);
     QCOMPARE(toolkit::twipsToPixels(twips), px);
+}
+
+void ToolkitTest::newestAliveServes_data()
+{
+    QTest::addColumn<bool>("olderGoesFirst");
+    QTest::newRow("newest goes first") << false;
+    QTest::newRow("older goes first") << true;
+}
+
+// What serves the program is the newest object alive, whichever of two goes
+// first; once both are gone, the one from before them serves again.
+void ToolkitTest::newestAliveServes()
+{
+    QFETCH(bool, olderGoesFirst);
+    const double before = toolkit::zoom();
+    std::optional<toolkit::Zoom> older(std::in_place, 1.5);
+    std::optional<toolkit::Zoom> newer(std::in_place, 2.0);
+    QCOMPARE(toolkit::zoom(), 2.0);
+    if (olderGoesFirst) {
+        older.reset();
+        QCOMPARE(toolkit::zoom(), 2.0);
+        toolkit::setZoom(2.5);
+        QCOMPARE(newer->factor(), 2.5);
+        newer.reset();
+    } else {
+        newer.reset();
+        QCOMPARE(toolkit::zoom(), 1.5);
+        older.reset();
+    }
+    QCOMPARE(toolkit::zoom(), before);
 }
 
 QTEST_MAIN(ToolkitTest)
