@@ -15,9 +15,9 @@ namespace toolkit {
 // a screen just left does not decode its pictures again. The cost of an entry
 // is its size in KiB; the least recently kept go first beyond the budget,
 // enough for the pictures of any one screen at one device pixel per pixel (the
-// largest, the video camera's two, take 0.8 MiB). A test that plays a run of
-// the program, or wants every picture decoded afresh, makes its own
-// (toolkit/current.h).
+// largest, the video camera's two, take 0.8 MiB). The program's lives, as its
+// screens do, until the process ends; a test that plays a run of the program,
+// or wants every picture decoded afresh, makes its own (toolkit/current.h).
 class RecentPictures : public Current<RecentPictures> {
 public:
     RecentPictures() = default;
@@ -36,10 +36,11 @@ private:
 // size. It holds decoded pixels only while it is shown, at the size it draws
 // them (its own size times its device pixel ratio when stretched), and lets go
 // of them when hidden: a few recently hidden pictures, within a small budget,
-// are kept for a quick return (RecentPictures). It keeps its Left and Top as single-precision twips, as the layouts
-// do; the widget's geometry follows them. It can be dragged manually: a drag
-// begun in the mouse-down handler shows an outline of the picture's rectangle
-// that follows the pointer until the button is released.
+// are kept for a quick return (RecentPictures). It keeps its Left and Top as
+// single-precision twips, as the layouts do; the widget's geometry follows
+// them. It can be dragged manually: a drag begun in the mouse-down handler
+// shows an outline of the picture's rectangle that follows the pointer until
+// the button is released.
 class FormPicture : public QWidget {
     Q_OBJECT
 public:
