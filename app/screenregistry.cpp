@@ -1,10 +1,12 @@
 #include "app/screenregistry.h"
 
+#include "app/navigation.h"
 #include "toolkit/screen.h"
 
 namespace {
 
-struct Catalogue {
+// The program's screen areas, set at start-up (toolkit/current.h).
+struct Catalogue : toolkit::Current<Catalogue> {
     QList<ScreenAreaReader> readers;
     int read = 0; // how many of the readers have been read, in order
     QStringList names;
@@ -38,17 +40,18 @@ struct Catalogue {
 
 Catalogue &catalogue()
 {
-    static Catalogue theCatalogue;
-    return theCatalogue;
+    return Catalogue::instance();
 }
 
 } // namespace
 
 void ScreenRegistry::setCatalogue(const QList<ScreenAreaReader> &areas)
 {
-    Catalogue result;
-    result.readers = areas;
-    catalogue() = result;
+    Catalogue &all = catalogue();
+    all.readers = areas;
+    all.read = 0;
+    all.names.clear();
+    all.factories.clear();
 }
 
 const QStringList &ScreenRegistry::names()
@@ -89,6 +92,9 @@ toolkit::Screen *ScreenRegistry::screen(const QString &name)
     // its own screen or open others.
     m_screens.insert(name, created);
     ++m_creations[name];
+    // Screens are only ever hidden: the close box asks, as "Выход" does,
+    // whether to end the program.
+    QObject::connect(created, &toolkit::Screen::closeBoxPressed, created, [] { exitConfirmation(); });
     created->formLoad();
     return created;
 }

@@ -28,7 +28,8 @@ struct ScreenArea {
 using ScreenAreaReader = ScreenArea (*)();
 
 // Holds the single instance of every screen of a run. A screen is created,
-// hidden, at its first reference, which runs its Form_Load. The program's
+// hidden, at its first reference, which runs its Form_Load; its close box
+// asks for the exit confirmation. The program's
 // registry is made at its first use and its screens live until the process
 // ends; a test that plays a run of its own makes a registry for it, which
 // deletes that run's screens when it goes (toolkit/current.h).

@@ -2,11 +2,9 @@
 
 #include "app/navigation.h"
 #include "program/screencatalogue.h"
-#include "app/screenregistry.h"
 #include "toolkit/focusmark.h"
 #include "toolkit/fonts.h"
 #include "toolkit/pictures.h"
-#include "toolkit/screen.h"
 #include "toolkit/zoom.h"
 
 #include <QApplication>
@@ -60,9 +58,9 @@ void prepareApplication(QApplication &app)
     app.setWindowIcon(icon);
 
     // Screens are only ever hidden; the program ends only through the exit
-    // confirmation, which the close box of every screen runs as well.
+    // confirmation, which the close box of every screen runs as well (see
+    // ScreenRegistry).
     app.setQuitOnLastWindowClosed(false);
-    toolkit::Screen::setCloseBoxHandler([](toolkit::Screen *) { exitConfirmation(); });
 }
 
 void chooseZoom(double wanted)

@@ -3,7 +3,8 @@
 class QApplication;
 
 // Everything the screens need before the first one is built: the screen
-// catalogue, the embedded fonts, one look on every machine, and the close box rule.
+// catalogue, the embedded fonts, one look on every machine, and no end of the
+// program when its last window hides.
 void prepareApplication(QApplication &app);
 
 // Sizes the interface for the screen the program opens on: the zoom asked

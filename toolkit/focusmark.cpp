@@ -11,8 +11,6 @@ namespace toolkit {
 
 namespace {
 
-bool keyboardNavigation = false;
-
 // The room for a caption beside an indicator. A caption of one word wider than
 // the room (Test 1's rank "7", whose option is narrower than the others) takes
 // what it lacks from the gap between the indicator and the text, up to the
@@ -38,16 +36,6 @@ QRect roomForOneWord(QRect room, QStyle::SubElement indicator, const QStyleOptio
 }
 
 } // namespace
-
-void noteKeyboardNavigation()
-{
-    keyboardNavigation = true;
-}
-
-bool keyboardNavigationUsed()
-{
-    return keyboardNavigation;
-}
 
 void drawFocusMark(QPainter &painter, const QRect &rect)
 {
@@ -78,7 +66,7 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
                                    QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_FrameFocusRect) {
-        if (keyboardNavigation)
+        if (keyboardNavigationUsed())
             drawFocusMark(*painter, option->rect);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/current.h"
+
 #include <QProxyStyle>
 
 class QPainter;
@@ -14,9 +16,27 @@ void drawFocusMark(QPainter &painter, const QRect &rect);
 
 // The focus mark shows once the pupil has moved the focus with the keyboard
 // (Tab or Shift+Tab) anywhere in the program; a pupil on the mouse sees the
-// screens without it.
-void noteKeyboardNavigation();
-bool keyboardNavigationUsed();
+// screens without it. A test that plays a run of the program makes its own,
+// so that each run starts on the mouse (toolkit/current.h).
+class KeyboardNavigation : public Current<KeyboardNavigation> {
+public:
+    KeyboardNavigation() = default;
+    void note() { m_used = true; }
+    bool used() const { return m_used; }
+
+private:
+    bool m_used = false;
+};
+
+inline void noteKeyboardNavigation()
+{
+    KeyboardNavigation::instance().note();
+}
+
+inline bool keyboardNavigationUsed()
+{
+    return KeyboardNavigation::instance().used();
+}
 
 // A style that draws the program's focus mark wherever the base style would
 // draw its focus frame (check boxes, option buttons), on the control that has

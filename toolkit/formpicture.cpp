@@ -6,7 +6,6 @@
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
-#include <QCache>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,27 +15,6 @@
 namespace toolkit {
 
 namespace {
-
-// Pictures hidden lately leave their drawn pixels here, so that going back to
-// a screen just left does not decode its pictures again. The cost of an entry
-// is its size in KiB; the least recently kept go first beyond the budget,
-// enough for the pictures of any one screen at one device pixel per pixel (the
-// largest, the video camera's two, take 0.8 MiB). Made with the first hidden
-// picture and deleted with the application, before the window system goes.
-constexpr int kRecentKiB = 1024;
-QCache<QString, QPixmap> *recent = nullptr;
-
-QCache<QString, QPixmap> &recentPictures()
-{
-    if (!recent) {
-        recent = new QCache<QString, QPixmap>(kRecentKiB);
-        qAddPostRoutine([] {
-            delete recent;
-            recent = nullptr;
-        });
-    }
-    return *recent;
-}
 
 // A picture drawn at a size (empty at natural size) and device pixel ratio.
 QString recentKey(const QString &asset, QSize size, qreal ratio)
@@ -65,6 +43,19 @@ protected:
 };
 
 } // namespace
+
+void RecentPictures::keep(const QString &asset, QSize size, qreal ratio, const QPixmap &drawn)
+{
+    const qint64 bytes = qint64(drawn.width()) * drawn.height() * drawn.depth() / 8;
+    const int kib = int((bytes + 1023) / 1024);
+    m_kept.insert(recentKey(asset, size, ratio), new QPixmap(drawn), kib);
+}
+
+QPixmap RecentPictures::take(const QString &asset, QSize size, qreal ratio)
+{
+    const std::unique_ptr<QPixmap> kept{m_kept.take(recentKey(asset, size, ratio))};
+    return kept ? *kept : QPixmap();
+}
 
 FormPicture::FormPicture(QWidget *parent)
     : QWidget(parent)
@@ -135,16 +126,8 @@ void FormPicture::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (m_drawn.isNull())
         return;
-    const qint64 bytes = qint64(m_drawn.width()) * m_drawn.height() * m_drawn.depth() / 8;
-    const int kib = int((bytes + 1023) / 1024);
-    recentPictures().insert(recentKey(m_asset, m_stretch ? m_drawn.size() : QSize(), m_drawnRatio),
-                            new QPixmap(m_drawn), kib);
+    RecentPictures::instance().keep(m_asset, m_stretch ? m_drawn.size() : QSize(), m_drawnRatio, m_drawn);
     m_drawn = QPixmap();
-}
-
-void FormPicture::forgetRecentPictures()
-{
-    recentPictures().clear();
 }
 
 void FormPicture::paintEvent(QPaintEvent *)
@@ -176,9 +159,7 @@ void FormPicture::paintPicture(QPainter &painter)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_drawn.isNull()) {
-        if (const std::unique_ptr<QPixmap> kept{
-                recentPictures().take(recentKey(m_asset, m_stretch ? target : QSize(), ratio))})
-            m_drawn = *kept;
+        m_drawn = RecentPictures::instance().take(m_asset, m_stretch ? target : QSize(), ratio);
         m_drawnRatio = ratio;
     }
     if (m_drawn.isNull() || m_drawnRatio != ratio || (m_stretch && m_drawn.size() != target)) {

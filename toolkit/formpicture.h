@@ -1,5 +1,8 @@
 #pragma once
 
+#include "toolkit/current.h"
+
+#include <QCache>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -8,14 +11,36 @@ class QPainter;
 
 namespace toolkit {
 
+// Pictures hidden lately leave their drawn pixels here, so that going back to
+// a screen just left does not decode its pictures again. The cost of an entry
+// is its size in KiB; the least recently kept go first beyond the budget,
+// enough for the pictures of any one screen at one device pixel per pixel (the
+// largest, the video camera's two, take 0.8 MiB). The program's lives, as its
+// screens do, until the process ends; a test that plays a run of the program,
+// or wants every picture decoded afresh, makes its own (toolkit/current.h).
+class RecentPictures : public Current<RecentPictures> {
+public:
+    RecentPictures() = default;
+    // Takes the pixels of a picture drawn at a size (empty at natural size)
+    // and device pixel ratio.
+    void keep(const QString &asset, QSize size, qreal ratio, const QPixmap &drawn);
+    // The pixels kept for them, which leave the cache; null when there are none.
+    QPixmap take(const QString &asset, QSize size, qreal ratio);
+
+private:
+    static constexpr int kBudgetKiB = 1024;
+    QCache<QString, QPixmap> m_kept{kBudgetKiB};
+};
+
 // A picture control: shows a picture stretched to its rectangle or at natural
 // size. It holds decoded pixels only while it is shown, at the size it draws
 // them (its own size times its device pixel ratio when stretched), and lets go
 // of them when hidden: a few recently hidden pictures, within a small budget,
-// are kept for a quick return. It keeps its Left and Top as single-precision twips, as the layouts
-// do; the widget's geometry follows them. It can be dragged manually: a drag
-// begun in the mouse-down handler shows an outline of the picture's rectangle
-// that follows the pointer until the button is released.
+// are kept for a quick return (RecentPictures). It keeps its Left and Top as
+// single-precision twips, as the layouts do; the widget's geometry follows
+// them. It can be dragged manually: a drag begun in the mouse-down handler
+// shows an outline of the picture's rectangle that follows the pointer until
+// the button is released.
 class FormPicture : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +55,6 @@ public:
     QPixmap pixmap() const;
     // Whether decoded pixels are held now (only between painting and hiding).
     bool holdsPixels() const { return !m_drawn.isNull(); }
-    // Drops the pixels that hidden pictures left for a quick return (see
-    // hideEvent), so that every picture shown next is decoded afresh.
-    static void forgetRecentPictures();
 
     float left() const { return m_left; }
     float top() const { return m_top; }

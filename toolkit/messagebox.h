@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/current.h"
+
 #include <QString>
 
 class QWidget;
@@ -27,11 +29,14 @@ inline constexpr MessageBoxKind kConfirmationBox{MessageButtons::OkCancel, Messa
 // The answer to a message box.
 enum class MessageAnswer { Ok, Cancel };
 
+class RealDesktop;
+
 // The two operations that reach outside the screens: the modal message box and
 // the end of the program, behind one class that stands for the desktop the
-// program runs on. Tests install their own so that nothing blocks on a dialog
-// and nothing ends the test runner.
-class Desktop {
+// program runs on. The program's is the real one; a test makes its own, which
+// serves while it lives (toolkit/current.h), so that nothing blocks on a
+// dialog and nothing ends the test runner.
+class Desktop : public Current<Desktop, RealDesktop> {
 public:
     virtual ~Desktop() = default;
     // Modal. Closing the box counts as Cancel where there is one, OK otherwise.
@@ -40,8 +45,17 @@ public:
     virtual void endProgram() = 0;
 };
 
-Desktop &desktop();
-// Replaces the desktop; nullptr restores the real one. Does not take ownership.
-void setDesktop(Desktop *replacement);
+// Qt's message box and the end of Qt's event loop.
+class RealDesktop final : public Desktop {
+public:
+    MessageAnswer messageBox(const QString &prompt, MessageBoxKind kind, const QString &title) override;
+    void endProgram() override;
+};
+
+// The desktop that serves now: Desktop::instance().
+inline Desktop &desktop()
+{
+    return Desktop::instance();
+}
 
 } // namespace toolkit

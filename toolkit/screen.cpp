@@ -30,12 +30,6 @@ namespace toolkit {
 
 namespace {
 
-std::function<void(Screen *)> &closeBoxHandler()
-{
-    static std::function<void(Screen *)> handler;
-    return handler;
-}
-
 bool takesFocus(const ControlDesc &desc)
 {
     switch (desc.kind) {
@@ -282,11 +276,6 @@ QWidget *Screen::control(const QString &name) const
     return widget;
 }
 
-void Screen::setCloseBoxHandler(std::function<void(Screen *)> handler)
-{
-    closeBoxHandler() = std::move(handler);
-}
-
 void Screen::buildWindow()
 {
     const WindowDesc &win = m_layout.window;
@@ -469,8 +458,7 @@ void Screen::hideEvent(QHideEvent *event)
 void Screen::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    if (closeBoxHandler())
-        closeBoxHandler()(this);
+    emit closeBoxPressed();
 }
 
 // Tab and Shift+Tab: from now on the focus mark shows.

@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QWidget>
 
-#include <functional>
-
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -47,9 +45,10 @@ public:
     // again.
     virtual void formLoad() {}
 
-    // What the title bar's close box (and Alt+F4) does on every screen; the
-    // window itself is never closed by it.
-    static void setCloseBoxHandler(std::function<void(Screen *)> handler);
+signals:
+    // The title bar's close box (or Alt+F4) was pressed; the window itself is
+    // never closed by it, whoever creates the screen says what it does.
+    void closeBoxPressed();
 
 protected:
     void showEvent(QShowEvent *event) override;

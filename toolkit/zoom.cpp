@@ -10,18 +10,14 @@
 
 namespace toolkit {
 
-namespace {
-double currentZoom = 1.0;
-} // namespace
-
 double zoom()
 {
-    return currentZoom;
+    return Zoom::instance().factor();
 }
 
 void setZoom(double factor)
 {
-    currentZoom = factor > 0 ? factor : 1.0;
+    Zoom::instance().set(factor);
 }
 
 double fittingZoom(double wanted, QSize largestClientTwips, QRect available)

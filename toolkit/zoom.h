@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/current.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -7,7 +9,21 @@ namespace toolkit {
 
 // One factor scales the whole interface: windows, controls, fonts, pictures,
 // lines and drop positions. Only the toolkit turns twips into pixels, so the
-// screens never see it.
+// screens never see it. The program's is chosen at start-up; a test that
+// looks at the screens at another zoom makes its own for a while
+// (toolkit/current.h).
+class Zoom : public Current<Zoom> {
+public:
+    explicit Zoom(double factor = 1.0) { set(factor); }
+    double factor() const { return m_factor; }
+    // A factor of 0 or below counts as 1.
+    void set(double factor) { m_factor = factor > 0 ? factor : 1.0; }
+
+private:
+    double m_factor = 1.0;
+};
+
+// The zoom that serves now: Zoom::instance().factor().
 double zoom();
 
 // The zoom a person may ask for.
@@ -18,8 +34,8 @@ inline constexpr double kMaxZoom = 3.0;
 // bar of up to 40 px.
 inline constexpr QSize kFrameAllowance{8, 44};
 
-// Sets the zoom; call before the first screen is built (screens are built
-// once and keep their pixel sizes).
+// Sets the zoom that serves now; call before the first screen is built
+// (screens are built once and keep their pixel sizes).
 void setZoom(double factor);
 
 // The largest zoom, up to `wanted`, at which a window whose client area is

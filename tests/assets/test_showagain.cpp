@@ -86,7 +86,7 @@ void ShowAgainTest::laterShowingMatchesFirst()
         QVERIFY2(!picture->holdsPixels(), qPrintable(picture->objectName()));
 
     // Decoded afresh rather than taken back from the recently hidden pictures.
-    toolkit::FormPicture::forgetRecentPictures();
+    const toolkit::RecentPictures none;
     navigate(program.screen(back), QStringLiteral("f1"));
     const Showing later = showAndGrab(screen);
     QCOMPARE(later.displayed.size(), first.displayed.size());

@@ -147,22 +147,6 @@ QList<double> usedZooms()
     return {1.0, 0.83, 0.85, 1.5, 2.0};
 }
 
-// Screens built while it lives are built at this zoom.
-class ZoomedScreens {
-public:
-    explicit ZoomedScreens(double zoom)
-        : m_before(toolkit::zoom())
-    {
-        toolkit::setZoom(zoom);
-    }
-    ~ZoomedScreens() { toolkit::setZoom(m_before); }
-    ZoomedScreens(const ZoomedScreens &) = delete;
-    ZoomedScreens &operator=(const ZoomedScreens &) = delete;
-
-private:
-    double m_before;
-};
-
 // One text a control draws: the room it is laid out and clipped in, and the
 // box its lines fill, in the control's pixels, as the control lays it out.
 struct DrawnText {
@@ -249,7 +233,8 @@ void LabelsFitTest::controlTextIsWhole()
     QFETCH(QString, screen);
     QFETCH(double, zoom);
 
-    const ZoomedScreens zoomed(zoom);
+    // Screens built while it lives are built at this zoom.
+    const toolkit::Zoom zoomed(zoom);
     ProgramFixture program;
     const toolkit::Screen *window = program.screen(screen);
     QVERIFY(window);

@@ -482,10 +482,8 @@ void JournalTest::unusableJournal()
     }
 
     FakeDesktop desktop;
-    toolkit::setDesktop(&desktop);
     JournalSession journal;
     journal.setPath(path);
-    const auto cleanup = qScopeGuard([&] { toolkit::setDesktop(nullptr); });
 
     QVERIFY(!journal.check());
     QCOMPARE(desktop.boxes.size(), 1);
@@ -522,9 +520,7 @@ void JournalTest::lostAtExitIsReported()
 {
     QTemporaryDir dir;
     FakeDesktop desktop;
-    toolkit::setDesktop(&desktop);
     JournalSession journal;
-    const auto cleanup = qScopeGuard([&] { toolkit::setDesktop(nullptr); });
     journal.setPath(dir.filePath(QStringLiteral("gone/journal.csv")));
     journal.record(sampleRecord());
     journal.record(sampleRecord());

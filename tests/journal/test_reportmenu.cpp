@@ -63,7 +63,7 @@ private:
     QTemporaryDir m_temporary; // TMPDIR
     QString m_documents;
     Browser m_browser;
-    FakeDesktop m_desktop;
+    FakeDesktop m_desktop; // answers every message box while the test object lives
 };
 
 // Nothing touches the user's own folders: the home, its documents folder (as
@@ -96,12 +96,10 @@ void ReportMenuTest::cleanupTestCase()
 void ReportMenuTest::init()
 {
     QVERIFY(QDir().mkpath(m_documents));
-    toolkit::setDesktop(&m_desktop);
 }
 
 void ReportMenuTest::cleanup()
 {
-    toolkit::setDesktop(nullptr);
     m_desktop.boxes.clear();
     m_browser.opened.clear();
     QDir(m_documents).removeRecursively();

@@ -1,5 +1,6 @@
-// The layer over Qt: the real message box, fonts, colours and twips, and a
-// screen's controls asked for by a name or kind it does not have.
+// The layer over Qt: the real message box, fonts, colours, twips, the objects
+// that serve the whole program, and a screen's controls asked for by a name or
+// kind it does not have.
 
 #include "support/testsupport.h"
 
@@ -8,6 +9,7 @@
 #include "toolkit/messagebox.h"
 #include "toolkit/screen.h"
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -41,6 +44,8 @@ private slots:
     void twipsToPixels();
     void mistakenControlEndsTheProgram_data();
     void mistakenControlEndsTheProgram();
+    void newestAliveServes_data();
+    void newestAliveServes();
 };
 
 using BoxAction = std::function<void(QWidget *)>;
@@ -68,7 +73,7 @@ void ToolkitTest::messageBoxAnswers()
     QFETCH(BoxAction, action);
     QFETCH(bool, ok);
 
-    toolkit::setDesktop(nullptr);
+    toolkit::RealDesktop real;
     QString seenTitle;
     QString seenText;
     QString seenDescription; // what a screen reader reads as it announces the box
@@ -245,6 +250,36 @@ void ToolkitTest::mistakenControlEndsTheProgram()
              qPrintable(QStringLiteral("ended with status %1").arg(status)));
     QCOMPARE(QString::fromUtf8(said), message);
 #endif
+}
+
+void ToolkitTest::newestAliveServes_data()
+{
+    QTest::addColumn<bool>("olderGoesFirst");
+    QTest::newRow("newest goes first") << false;
+    QTest::newRow("older goes first") << true;
+}
+
+// What serves the program is the newest object alive, whichever of two goes
+// first; once both are gone, the one from before them serves again.
+void ToolkitTest::newestAliveServes()
+{
+    QFETCH(bool, olderGoesFirst);
+    const double before = toolkit::zoom();
+    std::optional<toolkit::Zoom> older(std::in_place, 1.5);
+    std::optional<toolkit::Zoom> newer(std::in_place, 2.0);
+    QCOMPARE(toolkit::zoom(), 2.0);
+    if (olderGoesFirst) {
+        older.reset();
+        QCOMPARE(toolkit::zoom(), 2.0);
+        toolkit::setZoom(2.5);
+        QCOMPARE(newer->factor(), 2.5);
+        newer.reset();
+    } else {
+        newer.reset();
+        QCOMPARE(toolkit::zoom(), 1.5);
+        older.reset();
+    }
+    QCOMPARE(toolkit::zoom(), before);
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -25,13 +25,6 @@ namespace {
 
 const double kZooms[] = {0.75, 0.85, 1.0, 1.5, 2.0};
 
-// Sets the zoom for one test and puts it back after.
-class ZoomScope {
-public:
-    explicit ZoomScope(double factor) { toolkit::setZoom(factor); }
-    ~ZoomScope() { toolkit::setZoom(1.0); }
-};
-
 // Whether a pixel length is the twips length at the zoom, within one pixel.
 bool near(int pixels, double twips, double zoom)
 {
@@ -159,7 +152,7 @@ void ZoomTest::screenScales()
     QFETCH(double, zoom);
     QFETCH(QString, screen);
 
-    ZoomScope scope(zoom);
+    const toolkit::Zoom zoomed(zoom);
     ProgramFixture program;
     toolkit::Screen *window = program.screen(screen);
     QVERIFY(window);

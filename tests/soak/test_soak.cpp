@@ -160,11 +160,8 @@ class Soak {
 public:
     explicit Soak(quint64 seed)
         : m_rng(seed)
-        , m_desktop(m_rng)
     {
     }
-
-    ~Soak() { m_program.reset(); }
 
     // Runs the actions; returns the first broken rule, or an empty text.
     QString run(int actions)
@@ -172,12 +169,12 @@ public:
         startRun();
         QString fault = check(QStringLiteral("start-up"));
         for (m_action = 1; fault.isEmpty() && m_action <= actions; ++m_action) {
-            m_desktop.beginAction();
+            m_desktop->beginAction();
             const QString before = currentScreenName();
             const QString what = act();
             remember(what);
             fault = check(before);
-            if (fault.isEmpty() && m_desktop.exitAccepted) {
+            if (fault.isEmpty() && m_desktop->exitAccepted) {
                 // The pupil ended the program: a new run starts.
                 ++m_runs;
                 startRun();
@@ -200,11 +197,11 @@ private:
 
     void startRun()
     {
+        // Each run's desktop answers in place of its fixture's: it is made after it.
+        m_desktop.reset();
         m_program.reset();
         m_program = std::make_unique<ProgramFixture>();
-        toolkit::setDesktop(&m_desktop);
-        m_desktop.beginAction();
-        m_desktop.endCalls = 0;
+        m_desktop.emplace(m_rng);
         m_seen.clear();
         m_registered = false;
         m_name.clear();
@@ -635,8 +632,8 @@ private:
     // The rules that hold after every action.
     QString check(const QString &before)
     {
-        if (!m_desktop.fault.isEmpty())
-            return m_desktop.fault;
+        if (!m_desktop->fault.isEmpty())
+            return m_desktop->fault;
         ScreenRegistry &registry = ScreenRegistry::instance();
 
         const QStringList shown = visibleScreens();
@@ -670,7 +667,7 @@ private:
             return QStringLiteral("the registration screen came back");
         if (shared().PupilName != (m_registered ? m_name : QString()))
             return QStringLiteral("PupilName is \"%1\", expected \"%2\"").arg(shared().PupilName, m_name);
-        if (m_desktop.errorShown && now != QLatin1String("f0"))
+        if (m_desktop->errorShown && now != QLatin1String("f0"))
             return QStringLiteral("an error box outside registration");
 
         // Scores and what the result screens show.
@@ -700,11 +697,11 @@ private:
         }
 
         // The exit confirmation: OK ends at once, Cancel leaves the same screen.
-        if (m_desktop.exitAccepted && m_desktop.endCalls != 1)
+        if (m_desktop->exitAccepted && m_desktop->endCalls != 1)
             return QStringLiteral("OK in the exit confirmation did not end the program");
-        if (!m_desktop.exitAccepted && m_desktop.endCalls != 0)
+        if (!m_desktop->exitAccepted && m_desktop->endCalls != 0)
             return QStringLiteral("the program ended");
-        if (m_desktop.exitAsked && !m_desktop.exitAccepted && now != before)
+        if (m_desktop->exitAsked && !m_desktop->exitAccepted && now != before)
             return QStringLiteral("Cancel in the exit confirmation left %1 for %2").arg(before, now);
         return QString();
     }
@@ -717,8 +714,8 @@ private:
     }
 
     std::mt19937_64 m_rng;
-    SoakDesktop m_desktop;
     std::unique_ptr<ProgramFixture> m_program;
+    std::optional<SoakDesktop> m_desktop; // the run's, made after its fixture
     QHash<QString, QPointer<toolkit::Screen>> m_seen;
     QSet<QString> m_everSeen;
     bool m_registered = false;

@@ -44,14 +44,12 @@ ProgramFixture::ProgramFixture()
 {
     prepareTestApplication();
     shared() = SharedState{};
-    toolkit::setDesktop(&desktop);
 }
 
 ProgramFixture::~ProgramFixture()
 {
     screens.reset();
     shared() = SharedState{};
-    toolkit::setDesktop(nullptr);
 }
 
 void ProgramFixture::start()

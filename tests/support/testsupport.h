@@ -3,6 +3,8 @@
 #include "app/navigation.h"
 #include "app/screenregistry.h"
 #include "support/logicsupport.h"
+#include "toolkit/focusmark.h"
+#include "toolkit/formpicture.h"
 
 #include <QList>
 #include <QPoint>
@@ -27,7 +29,8 @@ class Screen;
 }
 
 // One fresh run of the program per test: no screen exists, the shared values
-// are as at start, and the fake desktop is installed.
+// are as at start, and the fake desktop answers. What the program holds
+// program-wide is the fixture's own while it lives (toolkit/current.h).
 class ProgramFixture {
 public:
     ProgramFixture();
@@ -41,6 +44,9 @@ public:
 
     toolkit::Screen *screen(const QString &name);
     FakeDesktop desktop;
+    // Each run starts on the mouse, with no focus mark, and decodes its pictures.
+    toolkit::KeyboardNavigation keyboard;
+    toolkit::RecentPictures pictures;
     // The screens of this run, deleted with it.
     std::optional<ScreenRegistry> screens{std::in_place};
 };

@@ -364,10 +364,7 @@ struct BoardOutcome {
 // The board done at a zoom with pixel drags, then handed in.
 BoardOutcome boardAtZoom(double zoom)
 {
-    struct Restore {
-        ~Restore() { toolkit::setZoom(1.0); }
-    } restore;
-    toolkit::setZoom(zoom);
+    const toolkit::Zoom zoomed(zoom);
     ProgramFixture program;
     BoardOutcome outcome;
     if (!program.startRegistered())
