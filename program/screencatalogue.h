@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/testfacts.h"
+
 #include <QSize>
 
 // Gives the screen registry every screen area of the program.
@@ -10,3 +12,7 @@ void installScreenCatalogue();
 // two screens that give them (test1 the width, f1 the height), without
 // building any layout; a test that builds every screen checks them.
 QSize largestClientTwips();
+
+// The program's tests as the journal and its report know them, Test 1 first:
+// each test's facts, from its own folder.
+const QList<TestFacts> &programTests();
