@@ -197,7 +197,7 @@ QString detailsText(const QList<ResultDetail> &details)
 }
 
 // Each item ends at "=1" or "=0" followed by a space or the end: a name may
-// hold spaces ("Жёсткий диск=1 Сетевая карта=0").
+// hold spaces, as a device's may ("Первое имя=1 Второе имя=0").
 bool parseDetails(const QString &text, QList<ResultDetail> *details)
 {
     details->clear();

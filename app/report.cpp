@@ -11,15 +11,6 @@
 
 namespace {
 
-// How the report names an item a record of that test holds: by the test's
-// facts, which know the names earlier records carry too, so that an item has
-// one label whichever name a record gives it and its results count together.
-QString itemLabel(const TestFacts &test, const QString &item)
-{
-    const TestItem *known = test.item(item);
-    return known ? known->label : item;
-}
-
 // Classes in the order of their number, then their letter.
 bool classBefore(const ClassSummary &a, const ClassSummary &b)
 {
@@ -198,7 +189,10 @@ JournalReport summariseJournal(const JournalContents &contents, const QList<Test
                 sum += marks.latest;
                 ++count;
                 for (const ResultDetail &detail : marks.latestDetails) {
-                    const QString label = itemLabel(tests.at(test), detail.item);
+                    // The test's facts know the names earlier records
+                    // carry too: an item has one label whichever name a
+                    // record gives it, and its results count together.
+                    const QString label = tests.at(test).itemLabel(detail.item);
                     auto found = std::find_if(shares.begin(), shares.end(),
                                               [&](const ItemShare &s) { return s.label == label; });
                     if (found == shares.end()) {

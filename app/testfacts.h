@@ -11,9 +11,9 @@
 
 // One item of a test's result: a question or a device.
 struct TestItem {
-    QString name;            // as the pupil sees it and the journal records it: "В1", "Жёсткий диск"
-    QString label;           // as the report shows it: "Вопрос 1", "Процессор (в палитре)"
-    QStringList olderNames;  // other names earlier records may carry: "хард"
+    QString name;            // as the pupil sees it and the journal records it: "В1", a device's name
+    QString label;           // as the report shows it: "Вопрос 1"
+    QStringList olderNames;  // other names earlier records may carry: a device's control name
 
     bool isNamed(const QString &recorded) const
     {
@@ -31,6 +31,9 @@ struct TestFacts {
     QList<TestItem> items; // in the order a result lists them
     // The mark, 2 to 5, for a score of lowestScore..highestScore.
     int (*markFor)(int score) = nullptr;
+    // How the report names an item the test does not list (a record edited by
+    // hand); nullptr: by the item itself.
+    QString (*otherItemLabel)(const QString &item) = nullptr;
 
     bool scoreFits(int score) const { return score >= lowestScore && score <= highestScore; }
 
@@ -41,6 +44,14 @@ struct TestFacts {
             if (candidate.isNamed(recorded))
                 return &candidate;
         return nullptr;
+    }
+
+    // How the report names the item a record names.
+    QString itemLabel(const QString &recorded) const
+    {
+        if (const TestItem *known = item(recorded))
+            return known->label;
+        return otherItemLabel ? otherItemLabel(recorded) : recorded;
     }
 };
 

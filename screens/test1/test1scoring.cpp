@@ -19,6 +19,15 @@ const std::initializer_list<const char *> kAnswerKey[kTest1Questions] = {
 
 constexpr int kHighestScore = int(kTest1Questions);
 
+// "В3" -> "Вопрос 3", also for a question the test does not have (a record
+// edited by hand); any other item as it is.
+QString questionLabel(const QString &item)
+{
+    if (item.size() > 1 && item.startsWith(QStringLiteral("В")) && item.at(1).isDigit())
+        return QStringLiteral("Вопрос ") + item.mid(1);
+    return item;
+}
+
 } // namespace
 
 Test1Outcome scoreTest1(const QSet<QString> &chosen)
@@ -65,8 +74,9 @@ TestFacts test1Facts()
         .highestScore = kHighestScore,
         .items = {},
         .markFor = test1Mark,
+        .otherItemLabel = questionLabel,
     };
     for (int question = 1; question <= kHighestScore; ++question)
-        facts.items.append({test1QuestionName(question), QStringLiteral("Вопрос %1").arg(question), {}});
+        facts.items.append({test1QuestionName(question), questionLabel(test1QuestionName(question)), {}});
     return facts;
 }
