@@ -120,6 +120,7 @@ void Test2::Command13_Click()
     TestOutcome outcome{.score = mark.score, .details = {}};
     for (const DevicePlacement &device : test2Placements(positions))
         outcome.details.append({deviceShownName(device.name), device.right});
-    if (ResultScreen *result = ResultScreen::showOutcome(this, Test2ResultScreen::forMark(mark.mark), outcome))
+    if (ResultScreen *result =
+            ResultScreen::showOutcome(this, Test2ResultScreen::forMark(mark.mark), outcome))
         connect(result, &ResultScreen::backToMainMenu, this, &Test2::reset, Qt::UniqueConnection);
 }

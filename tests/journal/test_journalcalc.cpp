@@ -409,7 +409,8 @@ void JournalCalcTest::savedBack()
     file.close();
 
     JournalReport report;
-    QCOMPARE(writeReport(path, m_dir.filePath(QStringLiteral("report.html")), journalTests(), &report), QString());
+    QCOMPARE(writeReport(path, m_dir.filePath(QStringLiteral("report.html")), journalTests(), &report),
+             QString());
     const JournalContents read = parseJournal(data, journalTests());
     QStringList names;
     for (const ResultRecord &r : read.records)

@@ -220,8 +220,8 @@ void JournalDialectTest::unreadLines()
     QCOMPARE(unread.reason, reason);
     QCOMPARE(unread.start, start);
 
-    const QString html = reportHtml(summariseJournal(contents, journalTests()), journalTests(), QStringLiteral("j.csv"),
-                                    QDateTime::currentDateTime());
+    const QString html = reportHtml(summariseJournal(contents, journalTests()), journalTests(),
+                                    QStringLiteral("j.csv"), QDateTime::currentDateTime());
     const qsizetype table = html.indexOf(QStringLiteral("<h2>Непрочитанные строки журнала</h2>"));
     QVERIFY(table > html.lastIndexOf(QStringLiteral("<h2>Класс ")));
     QVERIFY(html.indexOf(QStringLiteral("<td>%1</td><td class=\"name\">%2</td><td class=\"name\"><code>%3</code></td>")

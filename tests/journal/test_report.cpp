@@ -275,8 +275,8 @@ void ReportTest::namesAreEscaped()
 {
     JournalContents contents;
     contents.records << record("<script>alert(1)</script> & \"Ко\"", "7<b>", 1, 3, bits("1111000"), 1);
-    const QString html = reportHtml(summariseJournal(contents, journalTests()), journalTests(), QStringLiteral("j<1>.csv"),
-                                    QDateTime::currentDateTime());
+    const QString html = reportHtml(summariseJournal(contents, journalTests()), journalTests(),
+                                    QStringLiteral("j<1>.csv"), QDateTime::currentDateTime());
     QVERIFY(!html.contains(QStringLiteral("<script")));
     QVERIFY(!html.contains(QStringLiteral("<b>")));
     QVERIFY(html.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;Ко&quot;")));
