@@ -64,11 +64,6 @@ QLocale messagesLocale()
     return QLocale(localeVariable());
 }
 
-bool russianMessages()
-{
-    return messagesLocale().language() == QLocale::Russian;
-}
-
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;

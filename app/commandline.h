@@ -44,9 +44,6 @@ public:
 // there; the C locale when none is set. Read when first asked for.
 QLocale messagesLocale();
 
-// Whether messages are in Russian: messagesLocale() is a Russian one.
-bool russianMessages();
-
 // Parses the words of the command line (arguments[0] is the program): an
 // option unknown here is refused. The texts are in the language of the
 // translators installed; Qt's application object must exist.

@@ -197,7 +197,7 @@ QString detailsText(const QList<ResultDetail> &details)
 }
 
 // Each item ends at "=1" or "=0" followed by a space or the end: a name may
-// hold spaces ("Жёсткий диск=1 Сетевая карта=0").
+// hold spaces, as a device's may ("Первое имя=1 Второе имя=0").
 bool parseDetails(const QString &text, QList<ResultDetail> *details)
 {
     details->clear();
@@ -288,9 +288,19 @@ struct Layout {
     }
 };
 
+// "не 1 и не 2": what a test's number is not when it is no test's.
+QString notAnyTest(const QList<TestFacts> &tests)
+{
+    QStringList numbers;
+    for (const TestFacts &test : tests)
+        numbers << QStringLiteral("не %1").arg(test.number);
+    return numbers.join(QStringLiteral(" и "));
+}
+
 // Reads the fields of one row as a record; returns why it is not one, empty
 // when it is.
-QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
+QString readRecord(const CsvRow &row, const Layout &layout, const QList<TestFacts> &tests,
+                   ResultRecord *r)
 {
     if (!row.complete)
         return QStringLiteral("строка оборвана: кавычки не закрыты");
@@ -324,11 +334,13 @@ QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
         if (!r->when.isValid())
             return QStringLiteral("дата и время не читаются");
     }
-    if (!parseInt(field(Test).trimmed(), 1, 2, &r->test))
-        return QStringLiteral("тест не 1 и не 2");
-    const bool first = r->test == 1;
+    bool numbered = false;
+    r->test = field(Test).trimmed().toInt(&numbered);
+    const TestFacts *test = numbered ? findTest(tests, r->test) : nullptr;
+    if (!test)
+        return QStringLiteral("тест %1").arg(notAnyTest(tests));
     if (layout.position[Score] != -1
-        && !parseInt(field(Score).trimmed(), first ? 0 : -2, first ? 7 : 12, &r->score))
+        && !parseInt(field(Score).trimmed(), test->lowestScore, test->highestScore, &r->score))
         return QStringLiteral("баллы вне пределов теста");
     if (!parseInt(field(Mark).trimmed(), 2, 5, &r->mark))
         return QStringLiteral("отметка не от 2 до 5");
@@ -336,7 +348,7 @@ QString readRecord(const CsvRow &row, const Layout &layout, ResultRecord *r)
     r->approximated = details.endsWith(approximationNote());
     if (r->approximated)
         details.chop(approximationNote().size());
-    if (!parseDetails(details, &r->details) || r->details.size() != (first ? 7 : 12))
+    if (!parseDetails(details, &r->details) || r->details.size() != test->items.size())
         return QStringLiteral("подробности не читаются");
     if (field(Pupil).isEmpty())
         return QStringLiteral("нет фамилии и имени");
@@ -373,7 +385,7 @@ QString lineStart(const QString &text, qsizetype from, qsizetype to)
 
 } // namespace
 
-JournalContents parseJournal(const QByteArray &data)
+JournalContents parseJournal(const QByteArray &data, const QList<TestFacts> &tests)
 {
     JournalContents contents;
     // Line by line in UTF-8 or Windows-1251 (or whole in UTF-16), unless the
@@ -411,7 +423,7 @@ JournalContents parseJournal(const QByteArray &data)
                 done = true;
             } else {
                 ResultRecord record;
-                const QString why = readRecord(row, layout, &record);
+                const QString why = readRecord(row, layout, tests, &record);
                 if (why.isEmpty()) {
                     contents.records << record;
                     done = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/csvdialect.h"
+#include "app/testfacts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -115,7 +116,9 @@ QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
 // inside the date, no column of its own) read too, also in one file with
 // records of today's. The date and time may also be written as a spreadsheet
 // shows it: "2026-12-13 16:07:31", "13.12.2026 16:07:31", "13.12.2026 16:07".
-JournalContents parseJournal(const QByteArray &data);
+// A record reads when its test is one of tests, its score within that test's
+// range and its details one per item of the test.
+JournalContents parseJournal(const QByteArray &data, const QList<TestFacts> &tests);
 
 // Appends the lines (as journalLine writes them) to the journal at path in one
 // write under an exclusive lock, in the file's own dialect, putting the header

@@ -11,32 +11,6 @@
 
 namespace {
 
-// How the report names the items the journal records: today's records have
-// the names the screens show, earlier ones the controls' own. A device has the
-// same label either way, so its results count together.
-QString itemLabel(const QString &item)
-{
-    static const QHash<QString, QString> labels{
-        {QStringLiteral("Процессор"), QStringLiteral("Процессор (в палитре)")},
-        {QStringLiteral("Оперативная память"), QStringLiteral("Оперативная память (в палитре)")},
-        {QStringLiteral("клавиатура"), QStringLiteral("Клавиатура")},
-        {QStringLiteral("микрофон"), QStringLiteral("Микрофон")},
-        {QStringLiteral("трекбол"), QStringLiteral("Трекбол")},
-        {QStringLiteral("джойстик"), QStringLiteral("Джойстик")},
-        {QStringLiteral("колонки"), QStringLiteral("Колонки")},
-        {QStringLiteral("плоттер"), QStringLiteral("Плоттер")},
-        {QStringLiteral("хард"), QStringLiteral("Жёсткий диск")},
-        {QStringLiteral("блюрей"), QStringLiteral("Blu-ray диск")},
-        {QStringLiteral("модем"), QStringLiteral("Модем")},
-        {QStringLiteral("сетевуха"), QStringLiteral("Сетевая карта")},
-        {QStringLiteral("процессор"), QStringLiteral("Процессор (в палитре)")},
-        {QStringLiteral("оперативка"), QStringLiteral("Оперативная память (в палитре)")},
-    };
-    if (item.size() > 1 && item.startsWith(QStringLiteral("В")) && item.at(1).isDigit())
-        return QStringLiteral("Вопрос ") + item.mid(1);
-    return labels.value(item, item);
-}
-
 // Classes in the order of their number, then their letter.
 bool classBefore(const ClassSummary &a, const ClassSummary &b)
 {
@@ -157,7 +131,7 @@ QString unreadSection(const JournalReport &report)
 
 } // namespace
 
-JournalReport summariseJournal(const JournalContents &contents)
+JournalReport summariseJournal(const JournalContents &contents, const QList<TestFacts> &tests)
 {
     JournalReport report;
     report.records = int(contents.records.size());
@@ -165,7 +139,10 @@ JournalReport summariseJournal(const JournalContents &contents)
     report.unread = contents.unread;
 
     // The records in the order they happened; equal times keep the file's order.
-    QList<ResultRecord> records = contents.records;
+    QList<ResultRecord> records;
+    for (const ResultRecord &r : contents.records)
+        if (testIndex(tests, r.test) != -1)
+            records << r;
     std::stable_sort(records.begin(), records.end(),
                      [](const ResultRecord &a, const ResultRecord &b) { return a.when < b.when; });
 
@@ -182,7 +159,8 @@ JournalReport summariseJournal(const JournalContents &contents)
         }
         PupilSummary &pupil = classes[r.classNumber + r.classLetter][r.pupil];
         pupil.name = r.pupil;
-        TestMarks &marks = pupil.tests[r.test - 1];
+        pupil.tests.resize(tests.size());
+        TestMarks &marks = pupil.tests[testIndex(tests, r.test)];
         ++marks.attempts;
         marks.latest = r.mark;
         marks.best = std::max(marks.best, r.mark);
@@ -199,7 +177,9 @@ JournalReport summariseJournal(const JournalContents &contents)
                   [](const PupilSummary &a, const PupilSummary &b) {
                       return a.name.localeAwareCompare(b.name) < 0;
                   });
-        for (int test = 0; test < 2; ++test) {
+        summary.average.fill(0, tests.size());
+        summary.shares.resize(tests.size());
+        for (qsizetype test = 0; test < tests.size(); ++test) {
             int sum = 0, count = 0;
             QList<ItemShare> &shares = summary.shares[test];
             for (const PupilSummary &pupil : summary.pupils) {
@@ -209,7 +189,10 @@ JournalReport summariseJournal(const JournalContents &contents)
                 sum += marks.latest;
                 ++count;
                 for (const ResultDetail &detail : marks.latestDetails) {
-                    const QString label = itemLabel(detail.item);
+                    // The test's facts know the names earlier records
+                    // carry too: an item has one label whichever name a
+                    // record gives it, and its results count together.
+                    const QString label = tests.at(test).itemLabel(detail.item);
                     auto found = std::find_if(shares.begin(), shares.end(),
                                               [&](const ItemShare &s) { return s.label == label; });
                     if (found == shares.end()) {
@@ -232,7 +215,8 @@ JournalReport summariseJournal(const JournalContents &contents)
     return report;
 }
 
-QString reportHtml(const JournalReport &report, const QString &journalName, const QDateTime &made)
+QString reportHtml(const JournalReport &report, const QList<TestFacts> &tests,
+                   const QString &journalName, const QDateTime &made)
 {
     QString html;
     html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -252,10 +236,13 @@ QString reportHtml(const JournalReport &report, const QString &journalName, cons
 
     for (const ClassSummary &c : report.classes) {
         html += QStringLiteral("<section class=\"class\">\n<h2>Класс %1</h2>\n").arg(esc(c.name));
-        html += QStringLiteral(
-            "<table>\n<tr><th rowspan=\"2\">Фамилия, имя</th><th colspan=\"3\">Тест 1</th>"
-            "<th colspan=\"3\">Тест 2</th></tr>\n<tr><th>последняя</th><th>лучшая</th>"
-            "<th>попыток</th><th>последняя</th><th>лучшая</th><th>попыток</th></tr>\n");
+        html += QStringLiteral("<table>\n<tr><th rowspan=\"2\">Фамилия, имя</th>");
+        for (const TestFacts &test : tests)
+            html += QStringLiteral("<th colspan=\"3\">%1</th>").arg(esc(test.title));
+        html += QStringLiteral("</tr>\n<tr>");
+        for (qsizetype test = 0; test < tests.size(); ++test)
+            html += QStringLiteral("<th>последняя</th><th>лучшая</th><th>попыток</th>");
+        html += QStringLiteral("</tr>\n");
         for (const PupilSummary &pupil : c.pupils) {
             html += QStringLiteral("<tr><td class=\"name\">%1</td>").arg(esc(pupil.name));
             for (const TestMarks &marks : pupil.tests) {
@@ -267,18 +254,16 @@ QString reportHtml(const JournalReport &report, const QString &journalName, cons
             html += QStringLiteral("</tr>\n");
         }
         html += QStringLiteral("<tr class=\"average\"><td class=\"name\">Средняя отметка "
-                               "(по последним)</td><td colspan=\"3\">%1</td><td colspan=\"3\">%2</td>"
-                               "</tr>\n</table>\n")
-                    .arg(averageText(c.average[0]), averageText(c.average[1]));
-        const QString titles[2] = {
-            QStringLiteral("Тест 1: доля учеников, ответивших верно (сначала самые трудные вопросы)"),
-            QStringLiteral("Тест 2: доля учеников, верно разместивших устройство (сначала самые трудные)"),
-        };
-        for (int test = 0; test < 2; ++test) {
+                               "(по последним)</td>");
+        for (const double average : c.average)
+            html += QStringLiteral("<td colspan=\"3\">%1</td>").arg(averageText(average));
+        html += QStringLiteral("</tr>\n</table>\n");
+        for (qsizetype test = 0; test < tests.size(); ++test) {
             if (c.shares[test].isEmpty())
                 continue;
-            html += QStringLiteral("<h3>%1</h3>\n").arg(esc(titles[test]));
-            html += barChart(c.shares[test], titles[test]) + QLatin1Char('\n');
+            const QString title = QStringLiteral("%1: %2").arg(tests.at(test).title, tests.at(test).sharesTitle);
+            html += QStringLiteral("<h3>%1</h3>\n").arg(esc(title));
+            html += barChart(c.shares[test], title) + QLatin1Char('\n');
         }
         html += QStringLiteral("</section>\n");
     }
@@ -287,21 +272,20 @@ QString reportHtml(const JournalReport &report, const QString &journalName, cons
     return html;
 }
 
-QString writeReport(const QString &journalPath, const QString &outPath, bool russian,
-                    JournalReport *summary)
+QString writeReport(const QString &journalPath, const QString &outPath,
+                    const QList<TestFacts> &tests, JournalReport *summary)
 {
     QFile in(journalPath);
     if (!in.open(QIODevice::ReadOnly))
-        return (russian ? QStringLiteral("не удалось прочитать журнал %1: %2")
-                        : QStringLiteral("cannot read the journal %1: %2"))
+        return Report::tr("cannot read the journal %1: %2")
             .arg(journalPath, in.errorString());
-    const JournalReport report = summariseJournal(parseJournal(in.readAll()));
+    const JournalReport report = summariseJournal(parseJournal(in.readAll(), tests), tests);
     QSaveFile out(outPath);
     const QByteArray page =
-        reportHtml(report, QFileInfo(journalPath).fileName(), QDateTime::currentDateTime()).toUtf8();
+        reportHtml(report, tests, QFileInfo(journalPath).fileName(), QDateTime::currentDateTime())
+            .toUtf8();
     if (!out.open(QIODevice::WriteOnly) || out.write(page) != page.size() || !out.commit())
-        return (russian ? QStringLiteral("не удалось записать отчёт %1: %2")
-                        : QStringLiteral("cannot write the report %1: %2"))
+        return Report::tr("cannot write the report %1: %2")
             .arg(outPath, out.errorString());
     if (summary)
         *summary = report;

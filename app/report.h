@@ -2,9 +2,11 @@
 
 #include "app/journal.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 // The teacher's report on a journal: per class, each pupil's latest and best
 // mark in each test, the class's average, and the share of pupils who got each
@@ -20,7 +22,7 @@ struct TestMarks {
 
 struct PupilSummary {
     QString name;
-    TestMarks tests[2]; // Test 1, Test 2
+    QVector<TestMarks> tests; // one per test, in the order of the tests' facts
 };
 
 struct ItemShare {
@@ -33,9 +35,10 @@ struct ItemShare {
 struct ClassSummary {
     QString name; // number and letter as typed, e.g. "10а"
     QList<PupilSummary> pupils; // sorted by name
-    // Mean of the pupils' latest marks; 0 when no pupil did that test.
-    double average[2] = {0, 0};
-    QList<ItemShare> shares[2]; // per test, the lowest share first
+    // Per test: the mean of the pupils' latest marks, 0 when no pupil did
+    // that test; and the shares, the lowest first.
+    QVector<double> average;
+    QVector<QList<ItemShare>> shares;
 };
 
 // A pupil whose name the journal holds with the nearest letters.
@@ -52,16 +55,25 @@ struct JournalReport {
     QList<ApproximatedName> approximated;
 };
 
-JournalReport summariseJournal(const JournalContents &contents);
+// The tests are the ones the journal was read with: their facts name the
+// items and title the report's columns and charts.
+JournalReport summariseJournal(const JournalContents &contents, const QList<TestFacts> &tests);
 
 // The whole page: one HTML file with its styles and SVG charts inline, no
 // scripts and no outside references. Every text from the journal is escaped.
 // Below the classes it lists each line of the journal not read, and the names
 // written with the nearest letters.
-QString reportHtml(const JournalReport &report, const QString &journalName,
-                   const QDateTime &made);
+QString reportHtml(const JournalReport &report, const QList<TestFacts> &tests,
+                   const QString &journalName, const QDateTime &made);
+
+// The report's messages to the teacher (not the page, which is in Russian) are
+// translated in this context; their translations are in assets/translations.
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 // Reads the journal at journalPath and writes the page to outPath. Returns an
-// empty text on success, otherwise what went wrong (in Russian when russian).
-QString writeReport(const QString &journalPath, const QString &outPath, bool russian,
-                    JournalReport *summary = nullptr);
+// empty text on success, otherwise what went wrong, in the language of the
+// program's messages (through its translation).
+QString writeReport(const QString &journalPath, const QString &outPath,
+                    const QList<TestFacts> &tests, JournalReport *summary = nullptr);

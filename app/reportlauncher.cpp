@@ -24,8 +24,8 @@ namespace {
 // Writes the page into folder under a new name. The name is taken first (the
 // file created empty, failing if another has just appeared) so that two
 // reports at the same minute never share one.
-bool writePageInto(const QString &folder, const QString &journalPath, bool russian,
-                   ReportOutcome &outcome)
+bool writePageInto(const QString &folder, const QString &journalPath,
+                   const QList<TestFacts> &tests, ReportOutcome &outcome)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
@@ -36,7 +36,7 @@ bool writePageInto(const QString &folder, const QString &journalPath, bool russi
         return false;
     }
     reserved.close();
-    const QString error = writeReport(journalPath, page, russian);
+    const QString error = writeReport(journalPath, page, tests);
     if (!error.isEmpty()) {
         QFile::remove(page);
         outcome.reason = error;
@@ -48,7 +48,8 @@ bool writePageInto(const QString &folder, const QString &journalPath, bool russi
 
 } // namespace
 
-ReportOutcome openJournalReport(const QString &journalPath, bool russian, bool openInBrowser)
+ReportOutcome openJournalReport(const QString &journalPath, const QList<TestFacts> &tests,
+                                bool openInBrowser)
 {
     ReportOutcome outcome;
     outcome.journal = journalPath;
@@ -69,8 +70,8 @@ ReportOutcome openJournalReport(const QString &journalPath, bool russian, bool o
     journal.close();
 
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!writePageInto(documents, journalPath, russian, outcome)
-        && !writePageInto(QDir::tempPath(), journalPath, russian, outcome)) {
+    if (!writePageInto(documents, journalPath, tests, outcome)
+        && !writePageInto(QDir::tempPath(), journalPath, tests, outcome)) {
         outcome.result = ReportOutcome::NotWritten;
         return outcome;
     }
@@ -81,55 +82,38 @@ ReportOutcome openJournalReport(const QString &journalPath, bool russian, bool o
     return outcome;
 }
 
-QString reportOutcomeText(const ReportOutcome &outcome, bool russian)
+QString reportOutcomeText(const ReportOutcome &outcome)
 {
-    const auto text = [russian](const char *english, const char *russianText) {
-        return QString::fromUtf8(russian ? russianText : english);
-    };
     const QString journal = QDir::toNativeSeparators(outcome.journal);
     const QString page = QDir::toNativeSeparators(outcome.page);
     switch (outcome.result) {
     case ReportOutcome::Opened:
-        return text("Report written to %1", "Отчёт записан: %1").arg(page);
+        return Report::tr("Report written to %1").arg(page);
     case ReportOutcome::NoJournal:
 #ifdef Q_OS_WIN
-        return text("No journal of results is set, so there is nothing to report.\n"
-                    "The journal's path is given when the program is installed, on the "
-                    "installer's page \"Журнал результатов\".",
-                    "Журнал результатов не задан, поэтому отчёт составлять не по чему.\n"
-                    "Путь к\u00A0журналу указывают при установке программы, на странице "
-                    "«Журнал результатов».");
+        return Report::tr("No journal of results is set, so there is nothing to report.\n"
+                          "The journal's path is given when the program is installed, on the "
+                          "installer's page \"Журнал результатов\".");
 #else
-        return text("No journal of results is set, so there is nothing to report.\n"
-                    "The journal's path is the key \"journal\" of the settings file "
-                    "/etc/xdg/computer-architecture.conf, or the option --journal.",
-                    "Журнал результатов не задан, поэтому отчёт составлять не по чему.\n"
-                    "Путь к\u00A0журналу задаёт ключ \"journal\" файла настроек "
-                    "/etc/xdg/computer-architecture.conf или параметр --journal.");
+        return Report::tr("No journal of results is set, so there is nothing to report.\n"
+                          "The journal's path is the key \"journal\" of the settings file "
+                          "/etc/xdg/computer-architecture.conf, or the option --journal.");
 #endif
     case ReportOutcome::JournalMissing:
-        return text("The journal of results is not there: %1.\n"
-                    "Either no result has been recorded yet, or its folder cannot be reached "
-                    "now (a shared network folder that is not connected).",
-                    "Журнал результатов не найден: %1.\n"
-                    "Либо в\u00A0него ещё не записан ни один результат, либо его папка сейчас "
-                    "недоступна (например, не подключена общая сетевая папка).")
+        return Report::tr("The journal of results is not there: %1.\n"
+                          "Either no result has been recorded yet, or its folder cannot be reached "
+                          "now (a shared network folder that is not connected).")
             .arg(journal);
     case ReportOutcome::JournalUnreadable:
-        return text("The journal of results cannot be read: %1 (%2).",
-                    "Журнал результатов не удаётся прочитать: %1 (%2).")
+        return Report::tr("The journal of results cannot be read: %1 (%2).")
             .arg(journal, outcome.reason);
     case ReportOutcome::NotWritten:
-        return text("The report could not be written to the documents folder or to the "
-                    "temporary folder (%1).",
-                    "Отчёт не удалось записать ни в\u00A0папку документов, ни во временную папку "
-                    "(%1).")
+        return Report::tr("The report could not be written to the documents folder or to the "
+                          "temporary folder (%1).")
             .arg(outcome.reason);
     case ReportOutcome::NotOpened:
-        return text("The report is written to %1, but no browser could be started to show "
-                    "it: open that file in a browser.",
-                    "Отчёт записан в\u00A0файл %1, но открыть его в\u00A0браузере не удалось: "
-                    "откройте этот файл в\u00A0браузере сами.")
+        return Report::tr("The report is written to %1, but no browser could be started to show "
+                          "it: open that file in a browser.")
             .arg(page);
     }
     return QString();

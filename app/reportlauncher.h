@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/testfacts.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -30,12 +32,14 @@ struct ReportOutcome {
     QString reason;
 };
 
-// Reads the journal at journalPath (empty: none is set) and writes its report
-// into the user's documents folder, or the temporary folder when that one is
-// missing or cannot be written; then, when openInBrowser, opens the page with
-// the desktop's default browser. A reason is in Russian when russian.
-ReportOutcome openJournalReport(const QString &journalPath, bool russian, bool openInBrowser = true);
+// Reads the journal at journalPath (empty: none is set) with the tests' facts
+// and writes its report into the user's documents folder, or the temporary
+// folder when that one is missing or cannot be written; then, when
+// openInBrowser, opens the page with the desktop's default browser. A reason
+// is in the language of the program's messages.
+ReportOutcome openJournalReport(const QString &journalPath, const QList<TestFacts> &tests,
+                                bool openInBrowser = true);
 
-// What the teacher is told, in Russian or in English, like every message of
-// the command line.
-QString reportOutcomeText(const ReportOutcome &outcome, bool russian);
+// What the teacher is told, in the language of the program's messages (their
+// translation, like every message of the command line).
+QString reportOutcomeText(const ReportOutcome &outcome);

@@ -3,6 +3,7 @@
 #include "app/report.h"
 #include "program/console.h"
 #include "program/reportcommand.h"
+#include "program/screencatalogue.h"
 #include "program/startup.h"
 #include "program/translations.h"
 #include "program/utf8locale.h"
@@ -69,7 +70,7 @@ std::optional<int> runWithoutWindows(const CommandLine &commandLine, bool printe
         return finish(printed, commandLine.exitCode, commandLine.output, commandLine.errors);
     if (!commandLine.reportJournal.isEmpty()) {
         const QString error =
-            writeReport(commandLine.reportJournal, commandLine.reportOut, russianMessages());
+            writeReport(commandLine.reportJournal, commandLine.reportOut, programTests());
         if (!error.isEmpty())
             return finish(printed, 1, QString(), QStringLiteral("computer-architecture: ") + error + '\n');
         return finish(printed, 0, CommandLine::tr("Report written to %1").arg(commandLine.reportOut) + '\n',
@@ -79,9 +80,9 @@ std::optional<int> runWithoutWindows(const CommandLine &commandLine, bool printe
         const QString journal = JournalSession::configuredPath(commandLine.journal);
         auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
         if (!app)
-            return openReportFromMenu(journal, russianMessages(), true, false);
+            return openReportFromMenu(journal, true, false);
         prepareApplication(*app);
-        return openReportFromMenu(journal, russianMessages(), hasTerminal(), true);
+        return openReportFromMenu(journal, hasTerminal(), true);
     }
     return std::nullopt;
 }

@@ -6,7 +6,9 @@
 #include "screens/shell/shellscreens.h"
 #include "screens/test1/test1.h"
 #include "screens/test1/test1screens.h"
+#include "screens/test1/test1scoring.h"
 #include "screens/test2/test2screens.h"
+#include "screens/test2/test2scoring.h"
 
 void installScreenCatalogue()
 {
@@ -24,4 +26,10 @@ std::vector<Route> menuRoutes()
     for (const Route &route : contentRoutes())
         routes.push_back(route);
     return routes;
+}
+
+const QList<TestFacts> &programTests()
+{
+    static const QList<TestFacts> tests{test1Facts(), test2Facts()};
+    return tests;
 }

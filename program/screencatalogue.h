@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/navigation.h"
+#include "app/testfacts.h"
 
 #include <QSize>
 
@@ -18,3 +19,7 @@ QSize largestClientTwips();
 // Every way between screens that the menus' tables state: the main menu's
 // buttons, the category menus' buttons and each information screen's way back.
 std::vector<Route> menuRoutes();
+
+// The program's tests as the journal and its report know them, Test 1 first:
+// each test's facts, from its own folder.
+const QList<TestFacts> &programTests();

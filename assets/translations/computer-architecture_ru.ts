@@ -60,4 +60,53 @@ Licence: GNU GPL version 3 or later.
         <translation>Отчёт записан: %1</translation>
     </message>
 </context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>cannot read the journal %1: %2</source>
+        <translation>не удалось прочитать журнал %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the report %1: %2</source>
+        <translation>не удалось записать отчёт %1: %2</translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation>Отчёт записан: %1</translation>
+    </message>
+    <message>
+        <source>No journal of results is set, so there is nothing to report.
+The journal&apos;s path is given when the program is installed, on the installer&apos;s page &quot;Журнал результатов&quot;.</source>
+        <translation>Журнал результатов не задан, поэтому отчёт составлять не по чему.
+Путь к&#xa0;журналу указывают при установке программы, на странице «Журнал результатов».</translation>
+    </message>
+    <message>
+        <source>No journal of results is set, so there is nothing to report.
+The journal&apos;s path is the key &quot;journal&quot; of the settings file /etc/xdg/computer-architecture.conf, or the option --journal.</source>
+        <translation>Журнал результатов не задан, поэтому отчёт составлять не по чему.
+Путь к&#xa0;журналу задаёт ключ &quot;journal&quot; файла настроек /etc/xdg/computer-architecture.conf или параметр --journal.</translation>
+    </message>
+    <message>
+        <source>The journal of results is not there: %1.
+Either no result has been recorded yet, or its folder cannot be reached now (a shared network folder that is not connected).</source>
+        <translation>Журнал результатов не найден: %1.
+Либо в&#xa0;него ещё не записан ни один результат, либо его папка сейчас недоступна (например, не подключена общая сетевая папка).</translation>
+    </message>
+    <message>
+        <source>The journal of results cannot be read: %1 (%2).</source>
+        <translation>Журнал результатов не удаётся прочитать: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The report could not be written to the documents folder or to the temporary folder (%1).</source>
+        <translation>Отчёт не удалось записать ни в&#xa0;папку документов, ни во временную папку (%1).</translation>
+    </message>
+    <message>
+        <source>The report is written to %1, but no browser could be started to show it: open that file in a browser.</source>
+        <translation>Отчёт записан в&#xa0;файл %1, но открыть его в&#xa0;браузере не удалось: откройте этот файл в&#xa0;браузере сами.</translation>
+    </message>
+    <message>
+        <source>Report on the journal of results</source>
+        <translation>Отчёт по журналу результатов</translation>
+    </message>
+</context>
 </TS>

@@ -81,6 +81,14 @@ const ResultScreenTable *ResultScreen::find(std::span<const ResultScreenTable> t
     return nullptr;
 }
 
+const ResultScreenTable *ResultScreen::withMark(std::span<const ResultScreenTable> tables, int mark)
+{
+    for (const ResultScreenTable &table : tables)
+        if (table.mark == mark)
+            return &table;
+    return nullptr;
+}
+
 QStringList ResultScreen::namesOf(std::span<const ResultScreenTable> tables)
 {
     QStringList names;

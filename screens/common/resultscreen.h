@@ -49,6 +49,8 @@ public:
     // The entry of that screen name in a test's tables, or nullptr.
     static const ResultScreenTable *find(std::span<const ResultScreenTable> tables,
                                          const QString &name);
+    // The entry of a test's tables that gives that mark, or nullptr.
+    static const ResultScreenTable *withMark(std::span<const ResultScreenTable> tables, int mark);
     // The screen names of a test's tables, in their order.
     static QStringList namesOf(std::span<const ResultScreenTable> tables);
 

@@ -2,6 +2,7 @@
 
 #include "screens/common/palette.h"
 #include "screens/common/resultscreen.h"
+#include "screens/test1/test1resultscreen.h"
 #include "screens/test1/test1scoring.h"
 #include "toolkit/formbutton.h"
 
@@ -258,7 +259,7 @@ void Test1::command1_Click()
     m_QuestionResult = scored.questionResults;
     TestOutcome outcome{.score = scored.score, .details = {}};
     for (int question = 1; question <= 7; ++question)
-        outcome.details.append({QStringLiteral("В%1").arg(question),
+        outcome.details.append({test1QuestionName(question),
                                 scored.questionResults.at(std::size_t(question - 1)) == 1});
-    ResultScreen::showOutcome(this, test1ResultScreen(scored.score), outcome);
+    ResultScreen::showOutcome(this, Test1ResultScreen::forMark(scored.mark), outcome);
 }

@@ -41,6 +41,12 @@ QStringList Test1ResultScreen::names()
     return namesOf(kResultScreens);
 }
 
+QString Test1ResultScreen::forMark(int mark)
+{
+    const ResultScreenTable *table = withMark(kResultScreens, mark);
+    return table ? QString::fromUtf8(table->name) : QString();
+}
+
 Test1ResultScreen::Test1ResultScreen(const QString &name)
     : ResultScreen(*find(kResultScreens, name), kStyle)
 {

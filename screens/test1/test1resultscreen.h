@@ -10,6 +10,8 @@ public:
     explicit Test1ResultScreen(const QString &name);
     // The names of the result screens, as the program lists them.
     static QStringList names();
+    // The name of the result screen that gives that mark (2 to 5).
+    static QString forMark(int mark);
 
 protected:
     int testNumber() const override { return 1; }

@@ -5,6 +5,7 @@
 #include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
 #include "screens/test2/test2keyboard.h"
+#include "screens/test2/test2resultscreen.h"
 #include "screens/test2/test2scoring.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
@@ -119,6 +120,7 @@ void Test2::Command13_Click()
     TestOutcome outcome{.score = mark.score, .details = {}};
     for (const DevicePlacement &device : test2Placements(positions))
         outcome.details.append({deviceShownName(device.name), device.right});
-    if (ResultScreen *result = ResultScreen::showOutcome(this, mark.screen, outcome))
+    if (ResultScreen *result =
+            ResultScreen::showOutcome(this, Test2ResultScreen::forMark(mark.mark), outcome))
         connect(result, &ResultScreen::backToMainMenu, this, &Test2::reset, Qt::UniqueConnection);
 }

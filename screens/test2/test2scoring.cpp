@@ -59,21 +59,46 @@ QList<DevicePlacement> test2Placements(const QList<PicturePosition> &pictures)
     return placements;
 }
 
-QString test2ResultScreen(int score)
+int test2Mark(int score)
 {
     if (score > 10)
-        return QStringLiteral("five2");
+        return 5;
     if (score > 8)
-        return QStringLiteral("four2");
+        return 4;
     if (score > 6)
-        return QStringLiteral("three2");
-    return QStringLiteral("two2");
+        return 3;
+    return 2;
 }
 
 Test2Mark markTest2Board(const QList<PicturePosition> &pictures)
 {
     const int score = test2Score(pictures);
-    return {score, test2ResultScreen(score)};
+    return {score, test2Mark(score)};
+}
+
+// Each device scores at most 1; the processor and the RAM cost 1 each on the
+// board.
+TestFacts test2Facts()
+{
+    TestFacts facts{
+        .number = 2,
+        .title = QStringLiteral("Тест 2"),
+        .sharesTitle = QStringLiteral("доля учеников, верно разместивших устройство (сначала самые трудные)"),
+        .lowestScore = 0,
+        .highestScore = 0,
+        .items = {},
+        .markFor = test2Mark,
+    };
+    for (const BoardDevice &device : boardDevices()) {
+        const QString shown = QString::fromUtf8(device.picture.accessibleName);
+        const bool inPalette = device.deviceClass == DeviceClass::None;
+        facts.items.append({shown, inPalette ? shown + QStringLiteral(" (в палитре)") : shown,
+                            {QString::fromUtf8(device.name)}});
+        ++facts.highestScore;
+        if (inPalette)
+            --facts.lowestScore;
+    }
+    return facts;
 }
 
 bool test2InBand(Test2Band band, float left, float top)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/testfacts.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,10 +13,10 @@ struct PicturePosition {
     float top = 0;
 };
 
-// The score of a board and the result screen that shows it.
+// The score of a board and the mark for it.
 struct Test2Mark {
     int score = 0;
-    QString screen;
+    int mark = 2;
 };
 
 // Scores the board from the positions of its twelve pictures: +1 for each
@@ -33,10 +35,16 @@ struct DevicePlacement {
 // One entry per picture the board knows, in the order given.
 QList<DevicePlacement> test2Placements(const QList<PicturePosition> &pictures);
 
-// The result screen for a score: five2, four2, three2 or two2.
-QString test2ResultScreen(int score);
+// The mark, 2 to 5, for a score of -2..12.
+int test2Mark(int score);
 
 Test2Mark markTest2Board(const QList<PicturePosition> &pictures);
+
+// Test 2 as the journal and its report know it: "Тест 2", scores -2..12, the
+// devices by the names the board shows (and by their controls' names, which
+// earlier records carry), the processor and the RAM "(в палитре)" in the
+// report, the mark for a score.
+TestFacts test2Facts();
 
 // The bands of the board, numbered as the keys that choose them.
 enum class Test2Band { Input = 1, Output, Storage, Transfer };

@@ -2,7 +2,7 @@
 
 #include "screens/test2/boardaccessible.h"
 #include "screens/test2/test2.h"
-#include "screens/test2/test2result.h"
+#include "screens/test2/test2resultscreen.h"
 
 namespace {
 
@@ -10,8 +10,8 @@ toolkit::Screen *createTest2Screen(const QString &name)
 {
     if (name == QLatin1String(Test2::kName))
         return new Test2;
-    if (Test2Result::names().contains(name))
-        return new Test2Result(name);
+    if (Test2ResultScreen::names().contains(name))
+        return new Test2ResultScreen(name);
     return nullptr;
 }
 
@@ -20,6 +20,6 @@ toolkit::Screen *createTest2Screen(const QString &name)
 ScreenArea test2Screens()
 {
     installBoardAccessibility();
-    return {QStringList{QString::fromUtf8(Test2::kName)} + Test2Result::names(),
+    return {QStringList{QString::fromUtf8(Test2::kName)} + Test2ResultScreen::names(),
             createTest2Screen};
 }

@@ -14,6 +14,7 @@
 #include "app/reportlauncher.h"
 #include "app/sharedstate.h"
 #include "program/reportcommand.h"
+#include "program/translations.h"
 #include "screens/common/resultscreen.h"
 #include "screens/shell/registration.h"
 #include "toolkit/screen.h"
@@ -97,15 +98,16 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
     }
     // The report from the menu, started without a terminal: no journal set, a
     // journal not there, then the other outcomes' texts in the same box.
-    openReportFromMenu(QString(), true, false, true);
-    openReportFromMenu(path, true, false, true);
+    const Translations russian(QLocale(QLocale::Russian));
+    openReportFromMenu(QString(), false, true);
+    openReportFromMenu(path, false, true);
     for (const ReportOutcome::Result result : {ReportOutcome::JournalUnreadable,
                                                ReportOutcome::NotWritten, ReportOutcome::NotOpened}) {
         ReportOutcome outcome;
         outcome.result = result;
         outcome.journal = outcome.page = path;
         outcome.reason = QStringLiteral("Permission denied");
-        desktop.messageBox(reportOutcomeText(outcome, true), toolkit::kWarningBox,
+        desktop.messageBox(reportOutcomeText(outcome), toolkit::kWarningBox,
                            desktop.boxes.constLast().title);
     }
 

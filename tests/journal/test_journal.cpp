@@ -209,7 +209,7 @@ void JournalTest::textFields()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.front().fields.size(), journalColumns().size());
 
-    const JournalContents read = parseJournal(journalHeader() + line);
+    const JournalContents read = parseJournal(journalHeader() + line, journalTests());
     QCOMPARE(read.malformed, 0);
     QCOMPARE(read.records.size(), 1);
     QCOMPARE(read.records.front().pupil, typed);
@@ -250,7 +250,7 @@ void JournalTest::hugeName()
     for (int i = 0; i < 100000; ++i)
         name += QChar(u"Ая;\"\n="[i % 6]);
     name.prepend(QLatin1Char('='));
-    const JournalContents read = parseJournal(journalHeader() + journalLine(sampleRecord(name)));
+    const JournalContents read = parseJournal(journalHeader() + journalLine(sampleRecord(name)), journalTests());
     QCOMPARE(read.malformed, 0);
     QCOMPARE(read.records.size(), 1);
     QCOMPARE(read.records.front().pupil.size(), name.size());
@@ -259,7 +259,7 @@ void JournalTest::hugeName()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.csv"));
     QCOMPARE(appendToJournal(path, journalLine(sampleRecord(name))), QString());
-    QVERIFY(parseJournal(readAll(path)).records.value(0).pupil == name);
+    QVERIFY(parseJournal(readAll(path), journalTests()).records.value(0).pupil == name);
 }
 
 void JournalTest::headerOnlyOnCreation()
@@ -355,7 +355,7 @@ void JournalTest::savedBy()
                                            QStringLiteral("Иванов; Пётр \"Петя\""),
                                            QStringLiteral("Ёлкина Юлия"), QStringLiteral("Щукин Эдуард")}
         + names;
-    const JournalContents read = parseJournal(data);
+    const JournalContents read = parseJournal(data, journalTests());
     QVERIFY2(read.unread.isEmpty(), qPrintable(QStringLiteral("line %1, %2: %3")
                                                   .arg(read.unread.value(0).line)
                                                   .arg(read.unread.value(0).reason,
@@ -398,7 +398,7 @@ void JournalTest::savedBy()
     // The report the teacher opens: every record read, none listed as unread.
     JournalReport report;
     const QString page = dir.filePath(QStringLiteral("report.html"));
-    QCOMPARE(writeReport(path, page, true, &report), QString());
+    QCOMPARE(writeReport(path, page, journalTests(), &report), QString());
     QCOMPARE(report.records, int(pupils.size()));
     QCOMPARE(report.malformed, 0);
     const QString html = QString::fromUtf8(readAll(page));
@@ -503,7 +503,7 @@ void JournalTest::unusableJournal()
         return;
     journal.record(sampleRecord(QStringLiteral("Третий")));
     QCOMPARE(journal.pending(), 0);
-    const JournalContents read = parseJournal(readAll(path));
+    const JournalContents read = parseJournal(readAll(path), journalTests());
     QCOMPARE(read.malformed, 0);
     QStringList names;
     for (const ResultRecord &r : read.records)

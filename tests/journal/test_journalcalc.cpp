@@ -7,6 +7,7 @@
 
 #include "app/journal.h"
 #include "app/report.h"
+#include "support/logicsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -408,8 +409,9 @@ void JournalCalcTest::savedBack()
     file.close();
 
     JournalReport report;
-    QCOMPARE(writeReport(path, m_dir.filePath(QStringLiteral("report.html")), true, &report), QString());
-    const JournalContents read = parseJournal(data);
+    QCOMPARE(writeReport(path, m_dir.filePath(QStringLiteral("report.html")), journalTests(), &report),
+             QString());
+    const JournalContents read = parseJournal(data, journalTests());
     QStringList names;
     for (const ResultRecord &r : read.records)
         names << r.pupil;

@@ -2,6 +2,7 @@
 // its own (journal_append_helper), appending to the same file at once.
 
 #include "app/journal.h"
+#include "support/logicsupport.h"
 
 #include <QFile>
 #include <QProcess>
@@ -45,7 +46,7 @@ void JournalComputersTest::thirtyComputersAtOnce()
     const QByteArray data = file.readAll();
     QVERIFY(data.startsWith(journalHeader()));
     QCOMPARE(data.count("\xEF\xBB\xBF"), 1);
-    const JournalContents read = parseJournal(data);
+    const JournalContents read = parseJournal(data, journalTests());
     QCOMPARE(read.malformed, 0);
     QCOMPARE(read.records.size(), kComputers * kRecords);
     QVector<int> next(kComputers, 0);

@@ -160,7 +160,7 @@ void JournalDialectTest::reading()
     QFETCH(QByteArray, data);
     QFETCH(QStringList, pupils);
     QFETCH(QDateTime, firstWhen);
-    const JournalContents contents = parseJournal(data);
+    const JournalContents contents = parseJournal(data, journalTests());
     QStringList read;
     for (const ResultRecord &r : contents.records)
         read << r.pupil;
@@ -212,7 +212,7 @@ void JournalDialectTest::unreadLines()
     QFETCH(int, line);
     QFETCH(QString, reason);
     QFETCH(QString, start);
-    const JournalContents contents = parseJournal(data);
+    const JournalContents contents = parseJournal(data, journalTests());
     QCOMPARE(contents.malformed, 1);
     QCOMPARE(contents.unread.size(), 1);
     const UnreadLine &unread = contents.unread.front();
@@ -220,8 +220,8 @@ void JournalDialectTest::unreadLines()
     QCOMPARE(unread.reason, reason);
     QCOMPARE(unread.start, start);
 
-    const QString html = reportHtml(summariseJournal(contents), QStringLiteral("j.csv"),
-                                    QDateTime::currentDateTime());
+    const QString html = reportHtml(summariseJournal(contents, journalTests()), journalTests(),
+                                    QStringLiteral("j.csv"), QDateTime::currentDateTime());
     const qsizetype table = html.indexOf(QStringLiteral("<h2>Непрочитанные строки журнала</h2>"));
     QVERIFY(table > html.lastIndexOf(QStringLiteral("<h2>Класс ")));
     QVERIFY(html.indexOf(QStringLiteral("<td>%1</td><td class=\"name\">%2</td><td class=\"name\"><code>%3</code></td>")
@@ -297,7 +297,7 @@ void JournalDialectTest::appending()
     const QByteArray data = readAll(path);
     QVERIFY(data.startsWith(file));
     QCOMPARE(data.mid(file.size()), appended);
-    const JournalContents read = parseJournal(data);
+    const JournalContents read = parseJournal(data, journalTests());
     QCOMPARE(read.malformed, 0);
     QVERIFY(!read.records.isEmpty());
     QCOMPARE(read.records.back().when, sampleRecord(pupil).when);
@@ -333,10 +333,10 @@ void JournalDialectTest::onlyWhatTheReportNeeds()
     const QByteArray data = readAll(path);
     QCOMPARE(data, toWindows1251(header + first + QStringLiteral("Ли Ян\t10\tб\t1\t5\t") + kTest1
                                  + QStringLiteral("\r\n")));
-    const JournalContents read = parseJournal(data);
+    const JournalContents read = parseJournal(data, journalTests());
     QCOMPARE(read.malformed, 0);
     QCOMPARE(read.records.size(), 2);
-    const JournalReport report = summariseJournal(read);
+    const JournalReport report = summariseJournal(read, journalTests());
     QCOMPARE(report.classes.size(), 1);
     const PupilSummary &pupil = report.classes.front().pupils.front();
     QCOMPARE(pupil.tests[0].attempts, 2);
@@ -351,14 +351,14 @@ void JournalDialectTest::approximatedInReport()
     QVERIFY(writeFile(path, toWindows1251(kHeaderText + QStringLiteral("\r\n"))));
     QCOMPARE(appendToJournal(path, journalLine(sampleRecord(QStringLiteral("Әлия Нұрланова")))), QString());
     QCOMPARE(appendToJournal(path, journalLine(sampleRecord(QStringLiteral("Ёлкина Юлия")))), QString());
-    const JournalContents read = parseJournal(readAll(path));
+    const JournalContents read = parseJournal(readAll(path), journalTests());
     QCOMPARE(read.records.size(), 2);
     QVERIFY(read.records.at(0).approximated);
     QVERIFY(!read.records.at(1).approximated);
     QCOMPARE(read.records.at(0).pupil, QStringLiteral("Алия Нурланова"));
-    const JournalReport report = summariseJournal(read);
+    const JournalReport report = summariseJournal(read, journalTests());
     QCOMPARE(report.approximated.size(), 1);
-    const QString html = reportHtml(report, QStringLiteral("j.csv"), QDateTime::currentDateTime());
+    const QString html = reportHtml(report, journalTests(), QStringLiteral("j.csv"), QDateTime::currentDateTime());
     QVERIFY(html.contains(QStringLiteral("<li>Класс 10б: Алия Нурланова</li>")));
 }
 
@@ -388,7 +388,7 @@ void JournalDialectTest::devicesByShownName()
             r.details.append({name, name != QStringLiteral("хард")});
         contents.records << r;
     }
-    const JournalReport report = summariseJournal(contents);
+    const JournalReport report = summariseJournal(contents, journalTests());
     const QList<ItemShare> &shares = report.classes.front().shares[1];
     QCOMPARE(shares.size(), 12);
     QCOMPARE(shares.front().label, QStringLiteral("Жёсткий диск"));

@@ -5,9 +5,10 @@
 #include "app/journal.h"
 #include "app/journalsession.h"
 #include "app/screenregistry.h"
+#include "program/screencatalogue.h"
 #include "screens/test1/test1resultscreen.h"
 #include "screens/test2/test2devices.h"
-#include "screens/test2/test2result.h"
+#include "screens/test2/test2resultscreen.h"
 #include "toolkit/screen.h"
 
 #include <QComboBox>
@@ -80,7 +81,7 @@ void JournalScreensTest::bothTestsRecorded()
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const JournalContents read = parseJournal(file.readAll());
+    const JournalContents read = parseJournal(file.readAll(), programTests());
     QCOMPARE(read.malformed, 0);
     QCOMPARE(read.records.size(), 2);
     const ResultRecord &first = read.records.at(0);
@@ -118,7 +119,7 @@ void JournalScreensTest::markAsShown_data()
     QTest::addColumn<QString>("testButton"); // on the main menu
     for (const QString &name : Test1ResultScreen::names())
         QTest::newRow(qPrintable(name)) << name << "Command13";
-    for (const QString &name : Test2Result::names())
+    for (const QString &name : Test2ResultScreen::names())
         QTest::newRow(qPrintable(name)) << name << "Command14";
 }
 
@@ -148,7 +149,7 @@ void JournalScreensTest::markAsShown()
     result->show();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const JournalContents read = parseJournal(file.readAll());
+    const JournalContents read = parseJournal(file.readAll(), programTests());
     QCOMPARE(read.records.size(), 1);
     const QString shown = result->label(QStringLiteral("Label1"))->text();
     QVERIFY2(shown.startsWith(QStringLiteral("Ваша отметка\u00a0—\u00a0%1.").arg(read.records.at(0).mark)),

@@ -47,6 +47,8 @@ private slots:
     void earlierFormat_data();
     void earlierFormat();
     void figures();
+    void testFactsDecide_data();
+    void testFactsDecide();
     void namesAreEscaped();
 };
 
@@ -109,13 +111,13 @@ void ReportTest::parsing()
     QFETCH(QByteArray, data);
     QFETCH(QStringList, pupils);
     QFETCH(int, malformed);
-    const JournalContents contents = parseJournal(data);
+    const JournalContents contents = parseJournal(data, journalTests());
     QStringList read;
     for (const ResultRecord &r : contents.records)
         read << r.pupil;
     QCOMPARE(read, pupils);
     QCOMPARE(contents.malformed, malformed);
-    QCOMPARE(summariseJournal(contents).malformed, malformed);
+    QCOMPARE(summariseJournal(contents, journalTests()).malformed, malformed);
 }
 
 void ReportTest::earlierFormat_data()
@@ -153,7 +155,7 @@ void ReportTest::earlierFormat()
     today.when = QDateTime(QDate(2026, 12, 13), QTime(16, 7, 31), QTimeZone(-(4 * 3600 + 1800)));
     const QByteArray todays = journalLine(today);
     const JournalContents contents =
-        parseJournal(header + (earlierFirst ? earlier + todays : todays + earlier));
+        parseJournal(header + (earlierFirst ? earlier + todays : todays + earlier), journalTests());
     QCOMPARE(contents.malformed, 0);
     QCOMPARE(contents.records.size(), 2);
     const ResultRecord &a = contents.records.at(earlierFirst ? 0 : 1);
@@ -177,7 +179,7 @@ void ReportTest::figures()
                      << record("Анна Аннова", "10а", 2, 4, bits("110"), 30)
                      << record("Вера Верова", "9б", 2, 3, bits("011"), 1);
     contents.malformed = 2;
-    const JournalReport report = summariseJournal(contents);
+    const JournalReport report = summariseJournal(contents, journalTests());
     QCOMPARE(report.records, 5);
     QCOMPARE(report.malformed, 2);
     QCOMPARE(report.classes.size(), 2);
@@ -205,12 +207,53 @@ void ReportTest::figures()
         QVERIFY(questions.at(i - 1).right <= questions.at(i).right);
 }
 
+void ReportTest::testFactsDecide_data()
+{
+    QTest::addColumn<int>("maximum"); // Test 1's highest score
+    QTest::addColumn<int>("score");   // of the record
+    QTest::addColumn<bool>("read");
+    QTest::newRow("maximum 7, score 7") << 7 << 7 << true;
+    QTest::newRow("maximum 7, score 8") << 7 << 8 << false;
+    QTest::newRow("maximum 8, score 8") << 8 << 8 << true;
+    QTest::newRow("maximum 6, score 7") << 6 << 7 << false;
+    QTest::newRow("maximum 6, score 6") << 6 << 6 << true;
+}
+
+// The journal and the report know a test only by the facts they are given:
+// Test 1 with another maximum (and another title) changes which records read
+// and what the page shows, with nothing else changed.
+void ReportTest::testFactsDecide()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, score);
+    QFETCH(bool, read);
+    QList<TestFacts> tests = journalTests();
+    QCOMPARE(tests.front().number, 1);
+    tests.front().highestScore = maximum;
+    tests.front().title = QStringLiteral("Тест «Устройства»");
+
+    ResultRecord r = sampleRecord(QStringLiteral("Петров Пётр"));
+    r.score = score;
+    const JournalContents contents = parseJournal(kHeader + journalLine(r), tests);
+    QCOMPARE(contents.records.size(), read ? 1 : 0);
+    QCOMPARE(contents.malformed, read ? 0 : 1);
+    if (!read)
+        QCOMPARE(contents.unread.front().reason, QStringLiteral("баллы вне пределов теста"));
+
+    const QString html = reportHtml(summariseJournal(contents, tests), tests, QStringLiteral("j.csv"),
+                                    QDateTime(QDate(2026, 9, 2), QTime(10, 0)));
+    QCOMPARE(html.contains(QStringLiteral("<td class=\"name\">Петров Пётр</td><td>4</td>")), read);
+    QCOMPARE(html.contains(QStringLiteral("id=\"unread\"")), !read);
+    QCOMPARE(html.contains(QStringLiteral("<h3>Тест «Устройства»: доля учеников, ответивших верно")), read);
+    QCOMPARE(html.contains(QStringLiteral("Тест 1")), false);
+}
+
 void ReportTest::namesAreEscaped()
 {
     JournalContents contents;
     contents.records << record("<script>alert(1)</script> & \"Ко\"", "7<b>", 1, 3, bits("1111000"), 1);
-    const QString html = reportHtml(summariseJournal(contents), QStringLiteral("j<1>.csv"),
-                                    QDateTime::currentDateTime());
+    const QString html = reportHtml(summariseJournal(contents, journalTests()), journalTests(),
+                                    QStringLiteral("j<1>.csv"), QDateTime::currentDateTime());
     QVERIFY(!html.contains(QStringLiteral("<script")));
     QVERIFY(!html.contains(QStringLiteral("<b>")));
     QVERIFY(html.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;Ко&quot;")));

@@ -7,6 +7,8 @@
 #include "app/journalsession.h"
 #include "app/reportlauncher.h"
 #include "program/reportcommand.h"
+#include "program/screencatalogue.h"
+#include "program/translations.h"
 #include "support/testsupport.h"
 
 #include <QDesktopServices>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -64,6 +68,8 @@ private:
     QString m_documents;
     Browser m_browser;
     FakeDesktop m_desktop; // answers every message box while the test object lives
+    // The messages in Russian, as a teacher with a Russian desktop reads them.
+    std::optional<Translations> m_russian;
 };
 
 // Nothing touches the user's own folders: the home, its documents folder (as
@@ -85,6 +91,7 @@ void ReportMenuTest::initTestCase()
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_settings.path()));
     qputenv("TMPDIR", QFile::encodeName(m_temporary.path()));
     prepareTestApplication();
+    m_russian.emplace(QLocale(QLocale::Russian));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open");
 }
 
@@ -170,7 +177,7 @@ void ReportMenuTest::throughTheSettings()
     const QString folder = documentsThere ? m_documents : m_temporary.path();
     const QStringList before = pages(folder);
 
-    QCOMPARE(openReportFromMenu(JournalSession::configuredPath(QString()), true, terminal, true), 0);
+    QCOMPARE(openReportFromMenu(JournalSession::configuredPath(QString()), terminal, true), 0);
 
     const QStringList written = pages(folder);
     QCOMPARE(written.size(), before.size() + 1);
@@ -187,7 +194,7 @@ void ReportMenuTest::throughTheSettings()
     QVERIFY(!documentsThere || pages(m_temporary.path()).isEmpty());
 
     // Again the same minute: a second page beside the first, which stays.
-    QCOMPARE(openReportFromMenu(journal, true, terminal, true), 0);
+    QCOMPARE(openReportFromMenu(journal, terminal, true), 0);
     QCOMPARE(pages(folder).size(), before.size() + 2);
     QVERIFY(QFile::exists(page));
 }
@@ -223,7 +230,7 @@ void ReportMenuTest::problemsTold()
     else if (journal != QLatin1String("-"))
         path = share.filePath(journal);
 
-    QCOMPARE(openReportFromMenu(path, true, terminal, true), 1);
+    QCOMPARE(openReportFromMenu(path, terminal, true), 1);
     QCOMPARE(m_browser.opened.size(), 0);
     QCOMPARE(pages(m_documents), QStringList());
     QCOMPARE(pages(m_temporary.path()), QStringList());
@@ -235,10 +242,14 @@ void ReportMenuTest::problemsTold()
         if (!path.isEmpty())
             QVERIFY(m_desktop.boxes.front().prompt.contains(path));
     }
-    // The text is the same on the terminal, in the language of the messages.
-    const ReportOutcome outcome = openJournalReport(path, true, false);
-    QVERIFY(reportOutcomeText(outcome, true).contains(told));
-    QVERIFY(!reportOutcomeText(outcome, false).contains(told));
+    // The text is the same on the terminal, in the language of the messages:
+    // without the Russian translation, in English.
+    const ReportOutcome outcome = openJournalReport(path, programTests(), false);
+    QVERIFY(reportOutcomeText(outcome).contains(told));
+    m_russian.reset();
+    const QString english = reportOutcomeText(outcome);
+    m_russian.emplace(QLocale(QLocale::Russian));
+    QVERIFY2(!english.contains(told), qPrintable(english));
 }
 
 QTEST_MAIN(ReportMenuTest)

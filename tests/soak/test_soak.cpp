@@ -12,8 +12,12 @@
 
 #include "app/screenregistry.h"
 #include "app/sharedstate.h"
+#include "screens/test1/test1resultscreen.h"
+#include "screens/test1/test1scoring.h"
 #include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
+#include "screens/test2/test2resultscreen.h"
+#include "screens/test2/test2scoring.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
@@ -129,17 +133,17 @@ private:
 const QStringList kTest1Results = {"two", "Three", "Four", "five"};
 const QStringList kTest2Results = {"two2", "three2", "four2", "five2"};
 
-// Which scores each result screen may show.
+const TestFacts &test1() { static const TestFacts facts = test1Facts(); return facts; }
+const TestFacts &test2() { static const TestFacts facts = test2Facts(); return facts; }
+
+// Which scores each result screen may show: the scores of its test whose mark
+// it gives.
 bool scoreFits(const QString &screen, int score)
 {
-    if (screen == "two") return score >= 0 && score <= 3;
-    if (screen == "Three") return score == 4;
-    if (screen == "Four") return score == 5 || score == 6;
-    if (screen == "five") return score == 7;
-    if (screen == "two2") return score >= -2 && score <= 6;
-    if (screen == "three2") return score == 7 || score == 8;
-    if (screen == "four2") return score == 9 || score == 10;
-    if (screen == "five2") return score == 11 || score == 12;
+    if (kTest1Results.contains(screen))
+        return test1().scoreFits(score) && Test1ResultScreen::forMark(test1().markFor(score)) == screen;
+    if (kTest2Results.contains(screen))
+        return test2().scoreFits(score) && Test2ResultScreen::forMark(test2().markFor(score)) == screen;
     return false;
 }
 
@@ -402,7 +406,7 @@ private:
     // The questions of Test 1 the pupil knows, as many as the score aimed at.
     void aimTest1()
     {
-        m_aim1 = aim(kTest1Results, 0, 7);
+        m_aim1 = aim(kTest1Results, test1().lowestScore, test1().highestScore);
         std::vector<int> questions{1, 2, 3, 4, 5, 6, 7};
         std::shuffle(questions.begin(), questions.end(), m_rng);
         m_known1 = QSet<int>(questions.begin(), questions.begin() + m_aim1);
@@ -413,7 +417,7 @@ private:
     // score aimed at.
     void aimTest2()
     {
-        m_aim2 = aim(kTest2Results, 2, 12);
+        m_aim2 = aim(kTest2Results, 2, test2().highestScore);
         std::vector<int> tags;
         for (const BoardDevice &device : boardDevices())
             if (device.deviceClass != DeviceClass::None)

@@ -1,5 +1,8 @@
 #include "support/logicsupport.h"
 
+#include "screens/test1/test1scoring.h"
+#include "screens/test2/test2scoring.h"
+
 #include <QFile>
 #include <QTimeZone>
 
@@ -49,4 +52,10 @@ ResultRecord sampleRecord(const QString &pupil)
     for (int q = 1; q <= 7; ++q)
         r.details.append({QStringLiteral("В%1").arg(q), q != 3});
     return r;
+}
+
+const QList<TestFacts> &journalTests()
+{
+    static const QList<TestFacts> tests{test1Facts(), test2Facts()};
+    return tests;
 }

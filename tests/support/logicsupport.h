@@ -1,9 +1,11 @@
 #pragma once
 
 // What the tests of plain functions share with the widget tests: no screen and
-// no layer above the core (testsupport.h, for the widget tests, includes it).
+// no layer above the core but the tests' scoring (testsupport.h, for the
+// widget tests, includes it).
 
 #include "app/journal.h"
+#include "app/testfacts.h"
 #include "toolkit/messagebox.h"
 
 #include <QByteArray>
@@ -46,3 +48,7 @@ bool writeFile(const QString &path, const QByteArray &data);
 // A Test 1 record of a journal: 1 September 2026, 08:30:05 at UTC+3, computer
 // "class-pc-07", class 10б, score 6 and mark 4, every question right but the third.
 ResultRecord sampleRecord(const QString &pupil = QStringLiteral("Иванов Иван"));
+
+// The program's tests as the journal reads them: Test 1's and Test 2's facts,
+// from their scoring (the program gives the journal the same, programTests()).
+const QList<TestFacts> &journalTests();

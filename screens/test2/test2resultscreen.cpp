@@ -1,4 +1,4 @@
-#include "screens/test2/test2result.h"
+#include "screens/test2/test2resultscreen.h"
 
 namespace {
 
@@ -33,12 +33,18 @@ constexpr ResultScreen::Style kStyle{.caption = "Отметка", .accessibleNam
 
 } // namespace
 
-QStringList Test2Result::names()
+QStringList Test2ResultScreen::names()
 {
     return namesOf(kResultScreens);
 }
 
-Test2Result::Test2Result(const QString &name)
+QString Test2ResultScreen::forMark(int mark)
+{
+    const ResultScreenTable *table = withMark(kResultScreens, mark);
+    return table ? QString::fromUtf8(table->name) : QString();
+}
+
+Test2ResultScreen::Test2ResultScreen(const QString &name)
     : ResultScreen(*find(kResultScreens, name), kStyle)
 {
 }
