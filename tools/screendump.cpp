@@ -7,7 +7,6 @@
 
 #include "toolsupport.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "program/startup.h"
 #include "screens/common/resultscreen.h"
 #include "toolkit/formpicture.h"
@@ -126,10 +125,10 @@ void prepareSample(const QString &screen)
 {
     for (const auto &sample : kSampleScores) {
         if (screen == QLatin1String(sample.screen)) {
-            shared().PupilName = QStringLiteral("Иванов Иван");
             auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen));
             if (result)
-                result->setOutcome({.score = sample.score, .details = {}});
+                result->setOutcome({.score = sample.score, .details = {},
+                                    .pupil = {QStringLiteral("Иванов Иван"), {}, {}}});
         }
     }
 }

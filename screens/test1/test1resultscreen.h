@@ -10,7 +10,4 @@ public:
     explicit Test1ResultScreen(const QString &name);
     // The names of the result screens, as the program lists them.
     static QStringList names();
-
-protected:
-    int testNumber() const override { return 1; }
 };

@@ -9,7 +9,4 @@ public:
     explicit Test2Result(const QString &name);
     // The names of the result screens, as the program lists them.
     static QStringList names();
-
-protected:
-    int testNumber() const override { return 2; }
 };

@@ -12,7 +12,6 @@
 #include "app/journalsession.h"
 #include "app/navigation.h"
 #include "app/reportlauncher.h"
-#include "app/sharedstate.h"
 #include "program/reportcommand.h"
 #include "screens/common/resultscreen.h"
 #include "screens/shell/registration.h"
@@ -94,6 +93,8 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
         JournalSession journal;
         journal.setPath(path);
         journal.check();
+        const qsizetype before = desktop.boxes.size();
+        QTest::qWaitFor([&] { return desktop.boxes.size() > before; });
     }
     // The report from the menu, started without a terminal: no journal set, a
     // journal not there, then the other outcomes' texts in the same box.

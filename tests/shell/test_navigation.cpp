@@ -4,7 +4,7 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "toolkit/screen.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ namespace {
 // screens shown, and the state of every control of every screen built.
 QStringList programState()
 {
-    QStringList state{shared().PupilName, visibleScreens().join(' ')};
+    QStringList state{RegisteredPupil::instance().pupil.name, visibleScreens().join(' ')};
     for (const QString &name : allScreenNames())
         state << QString::number(resultScore(name));
     for (const QString &name : allScreenNames()) {

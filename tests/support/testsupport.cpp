@@ -1,7 +1,6 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "program/startup.h"
 #include "screens/common/resultscreen.h"
 #include "toolkit/screen.h"
@@ -40,14 +39,12 @@ const QStringList &allScreenNames()
 ProgramFixture::ProgramFixture()
 {
     prepareTestApplication();
-    shared() = SharedState{};
     toolkit::setDesktop(&desktop);
 }
 
 ProgramFixture::~ProgramFixture()
 {
     screens.reset();
-    shared() = SharedState{};
     toolkit::setDesktop(nullptr);
 }
 
@@ -91,7 +88,7 @@ int resultScore(const QString &screen)
 void setResultScore(const QString &screen, int score)
 {
     if (auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen)))
-        result->setOutcome({.score = score, .details = {}});
+        result->setOutcome({.score = score, .details = {}, .pupil = {}});
     else
         qWarning("setResultScore: \"%s\" is no result screen", qUtf8Printable(screen));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pupil.h"
 #include "app/screenregistry.h"
 #include "support/logicsupport.h"
 
@@ -24,8 +25,8 @@ namespace toolkit {
 class Screen;
 }
 
-// One fresh run of the program per test: no screen exists, the shared values
-// are as at start, and the fake desktop is installed.
+// One fresh run of the program per test: no screen exists, nobody is
+// registered, and the fake desktop is installed.
 class ProgramFixture {
 public:
     ProgramFixture();
@@ -38,7 +39,10 @@ public:
     [[nodiscard]] bool startRegistered(const QString &pupil = QStringLiteral("Иванов Иван"));
 
     toolkit::Screen *screen(const QString &name);
+    // The pupil registered in this run (none until a registration succeeds).
+    const Pupil &pupil() const { return registered.pupil; }
     FakeDesktop desktop;
+    RegisteredPupil registered;
     // The screens of this run, deleted with it.
     std::optional<ScreenRegistry> screens{std::in_place};
 };
