@@ -94,7 +94,10 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
         journal.setPath(path);
         journal.check();
         const qsizetype before = desktop.boxes.size();
-        QTest::qWaitFor([&] { return desktop.boxes.size() > before; });
+        // Said from the journal's own thread: a missing box leaves its text
+        // out of the list, which the test then misses.
+        if (!QTest::qWaitFor([&] { return desktop.boxes.size() > before; }))
+            qWarning("the journal's message never came");
     }
     // The report from the menu, started without a terminal: no journal set, a
     // journal not there, then the other outcomes' texts in the same box.

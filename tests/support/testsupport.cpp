@@ -88,7 +88,7 @@ int resultScore(const QString &screen)
 void setResultScore(const QString &screen, int score)
 {
     if (auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen)))
-        result->setOutcome({.score = score, .details = {}, .pupil = {}});
+        result->setOutcome({.score = score, .details = {}, .pupil = RegisteredPupil::instance().pupil});
     else
         qWarning("setResultScore: \"%s\" is no result screen", qUtf8Printable(screen));
 }

@@ -63,7 +63,8 @@ QStringList visibleScreens();
 // result screen not made yet.
 int resultScore(const QString &screen);
 // Hands a result screen, made now if need be, an outcome with that score and
-// no details, as its test's "Результат" does before showing it.
+// no details for the registered pupil, as its test's "Результат" does before
+// showing it.
 void setResultScore(const QString &screen, int score);
 
 // A left click in the middle of a widget, with real mouse events.
