@@ -86,7 +86,11 @@ public:
     // Whether it holds the lock now.
     bool holding()
     {
-        return m_process.waitForReadyRead(10000) && m_process.readLine() == "locked\n";
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        }
+        return m_process.readLine().trimmed() == "locked"; // "\r\n" on Windows
     }
     void release()
     {
