@@ -264,7 +264,6 @@ void Test1::command1_Click()
     for (int question = 1; question <= 7; ++question)
         outcome.details.append({QStringLiteral("В%1").arg(question),
                                 scored.questionResults.at(std::size_t(question - 1)) == 1});
-    const QString screen = test1ResultScreen(scored.score);
-    if (const ResultScreen *result = ResultScreen::showOutcome(this, screen, outcome))
+    if (const ResultScreen *result = ResultScreen::showOutcome(this, test1ResultScreen(scored.score), outcome))
         journalResult(outcome.pupil, 1, outcome.score, result->mark(), outcome.details);
 }
