@@ -1,5 +1,5 @@
 // journal_append_helper PATH ID COUNT: appends COUNT records for pupil ID to
-// the journal at PATH, one append per record, as a result screen does.
+// the journal at PATH, one append per record, as the program does.
 // journal_append_helper PATH hold: takes the journal's lock as an append does,
 // says "locked" on its output and holds the lock, writing nothing, until its
 // input ends: another computer of the room that keeps the journal busy.
