@@ -525,7 +525,8 @@ QByteArray journalLinesIn(const QByteArray &lines, const CsvDialect &dialect,
     return written;
 }
 
-QString appendToJournal(const QString &path, const QByteArray &lines)
+QString appendToJournal(const QString &path, const QByteArray &lines,
+                        const std::function<bool()> &giveUp)
 {
     return appendLocked(path, [&lines](const JournalFileStart &start, QByteArray *bytes) {
         if (start.size == 0) {
@@ -567,5 +568,5 @@ QString appendToJournal(const QString &path, const QByteArray &lines)
         if (!start.tail.endsWith(lf) && !bytes->isEmpty())
             bytes->prepend(lineEnd);
         return QString();
-    });
+    }, giveUp);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The teacher's journal: one CSV line per result shown, appended to a file that
 // every computer of the room may share. The format opens in a spreadsheet with
 // Russian settings: UTF-8 with a byte-order mark, ';' between fields, quoting
@@ -125,5 +127,7 @@ JournalContents parseJournal(const QByteArray &data, const QList<TestFacts> &tes
 // first when the file is new or empty. A file that does not begin with a
 // journal's header gets nothing. A write that fails half way is cut back, so
 // the file never holds a torn line. Returns an empty text on success,
-// otherwise what went wrong, in the words the teacher is shown.
-QString appendToJournal(const QString &path, const QByteArray &lines);
+// otherwise what went wrong, in the words the teacher is shown. giveUp, when
+// given, can stop the wait for a busy journal's lock early (journalfile.h).
+QString appendToJournal(const QString &path, const QByteArray &lines,
+                        const std::function<bool()> &giveUp = {});

@@ -25,7 +25,7 @@ QString told(Reason reason, long code)
     return QStringLiteral("ошибка записи (код %1)").arg(code);
 }
 
-bool lockWhole(const std::function<Attempt()> &tryLock)
+bool lockWhole(const std::function<Attempt()> &tryLock, const JournalGiveUp &giveUp)
 {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + seconds(10);
@@ -34,7 +34,7 @@ bool lockWhole(const std::function<Attempt()> &tryLock)
         const Attempt attempt = tryLock();
         if (attempt == Attempt::Taken)
             return true;
-        if (attempt == Attempt::Failed || steady_clock::now() > deadline)
+        if (attempt == Attempt::Failed || steady_clock::now() > deadline || (giveUp && giveUp()))
             return false;
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, microseconds(20000));

@@ -21,11 +21,16 @@ constexpr qint64 kJournalHeadSize = 4096; // the header line and more
 // written to this file, empty when the bytes may be.
 using JournalComposer = std::function<QString(const JournalFileStart &start, QByteArray *bytes)>;
 
+// Asked while the lock is waited for: true stops the wait at once, the journal
+// then found busy. An empty one waits as long as lockWhole does.
+using JournalGiveUp = std::function<bool()>;
+
 // Locks the journal at path (creating it when missing), lets compose say what
 // to append, and appends it in one write. A write that fails half way is cut
 // back, so the file never holds a torn line. Returns an empty text on success,
 // otherwise what went wrong, in the words the teacher is shown.
-QString appendLocked(const QString &path, const JournalComposer &compose);
+QString appendLocked(const QString &path, const JournalComposer &compose,
+                     const JournalGiveUp &giveUp = {});
 
 // Shared by the implementations.
 namespace journalfile {
@@ -40,7 +45,7 @@ enum class Attempt { Taken, Busy, Failed };
 
 // Tries for the exclusive lock of the whole file until it is taken, pausing a
 // little longer each time, a few seconds at most, so that a computer that died
-// holding it does not stop the others for good.
-bool lockWhole(const std::function<Attempt()> &tryLock);
+// holding it does not stop the others for good; sooner when giveUp says so.
+bool lockWhole(const std::function<Attempt()> &tryLock, const JournalGiveUp &giveUp = {});
 
 } // namespace journalfile

@@ -72,7 +72,8 @@ bool readStart(int fd, const struct stat &info, JournalFileStart *start)
 
 } // namespace
 
-QString appendLocked(const QString &path, const JournalComposer &compose)
+QString appendLocked(const QString &path, const JournalComposer &compose,
+                     const JournalGiveUp &giveUp)
 {
     const QByteArray name = path.toLocal8Bit();
     // Read too: what is appended depends on how the file begins.
@@ -81,7 +82,7 @@ QString appendLocked(const QString &path, const JournalComposer &compose)
         return reasonOf(errno);
     int error = 0;
     QString refused;
-    if (!lockWhole([fd] { return tryLock(fd); })) {
+    if (!lockWhole([fd] { return tryLock(fd); }, giveUp)) {
         error = errno == EINTR || errno == EACCES ? EAGAIN : errno;
     } else {
         struct stat info {};

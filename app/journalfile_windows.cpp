@@ -83,7 +83,8 @@ bool readStart(HANDLE file, qint64 size, JournalFileStart *start)
 
 } // namespace
 
-QString appendLocked(const QString &path, const JournalComposer &compose)
+QString appendLocked(const QString &path, const JournalComposer &compose,
+                     const JournalGiveUp &giveUp)
 {
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -96,7 +97,7 @@ QString appendLocked(const QString &path, const JournalComposer &compose)
     LARGE_INTEGER size {};
     JournalFileStart start;
     QByteArray bytes;
-    if (!lockWhole([file] { return tryLock(file); })) {
+    if (!lockWhole([file] { return tryLock(file); }, giveUp)) {
         error = GetLastError();
     } else {
         if (!GetFileSizeEx(file, &size) || !readStart(file, size.QuadPart, &start)) {

@@ -1,12 +1,16 @@
 #include "app/journalsession.h"
 
-#include "app/sharedstate.h"
+#include "app/journalfile.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/qtcompat.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
-#include <QTimer>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cstdio>
@@ -31,9 +35,22 @@ QString JournalSession::configuredPath(const QString &commandLinePath)
     return settings.value(QStringLiteral("journal")).toString();
 }
 
+QString JournalSession::defaultKeptPath()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return QString();
+    return data + QStringLiteral("/computer-architecture/unwritten-results.csv");
+}
+
 void JournalSession::setPath(const QString &path)
 {
     m_path = path;
+}
+
+void JournalSession::setKeptPath(const QString &path)
+{
+    m_keptPath = path;
 }
 
 QString JournalSession::message(const QString &reason) const
@@ -46,8 +63,9 @@ QString JournalSession::message(const QString &reason) const
 
 namespace {
 
-// Shown after the result screen is up when a result could not be written, at
-// once at start-up and at the end.
+// The message box for the room's teacher, in the program's window: at once
+// at the end of the run, otherwise (from the writing thread too) as soon as
+// the window's thread takes it, after the screen of the moment is up.
 void warn(const QString &text, bool now)
 {
     const auto show = [text] {
@@ -57,48 +75,189 @@ void warn(const QString &text, bool now)
     if (now || !QCoreApplication::instance())
         show();
     else
-        QTimer::singleShot(0, QCoreApplication::instance(), show);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), show, Qt::QueuedConnection);
+}
+
+// The records kept in a file as a journal of their own: its header line, then
+// the lines as journalLine wrote them.
+int keptCount(const QByteArray &kept)
+{
+    const JournalContents read = parseJournal(kept);
+    return int(read.records.size()) + read.malformed;
 }
 
 } // namespace
 
-bool JournalSession::flush(bool warnNow)
+JournalSession::~JournalSession()
 {
-    m_error = appendToJournal(m_path, m_pending);
-    if (m_error.isEmpty()) {
-        m_pending.clear();
-        m_pendingCount = 0;
-        m_warned = false;
-        return true;
-    }
-    if (!m_warned) {
-        m_warned = true;
-        warn(message(m_error), warnNow);
-    }
-    return false;
+    stop(std::chrono::steady_clock::duration::zero());
 }
 
-bool JournalSession::check()
+int JournalSession::pending() const
 {
-    return !enabled() || flush(true);
+    const std::lock_guard lock(m_mutex);
+    return m_pendingCount;
+}
+
+bool JournalSession::idle() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_pendingCount == 0 && !m_checkWanted && !m_trying;
+}
+
+void JournalSession::start()
+{
+    if (!m_writer.joinable())
+        m_writer = std::thread([this] { writeLoop(); });
+}
+
+void JournalSession::stop(std::chrono::steady_clock::duration patience)
+{
+    if (!m_writer.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_giveUpAt = (std::chrono::steady_clock::now() + patience).time_since_epoch().count();
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_writer.join();
+}
+
+void JournalSession::check()
+{
+    if (!enabled())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_checkWanted = true;
+    }
+    start();
+    m_wake.notify_all();
 }
 
 void JournalSession::record(const ResultRecord &record)
 {
     if (!enabled())
         return;
-    m_pending += journalLine(record);
-    ++m_pendingCount;
-    flush(false);
+    const QByteArray line = journalLine(record);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending += line;
+        ++m_pendingCount;
+        ++m_received;
+    }
+    start();
+    m_wake.notify_all();
+}
+
+// The writing thread: the kept records first, then each batch of what is
+// pending, in order, until the end of the run.
+void JournalSession::writeLoop()
+{
+    takeKept();
+    const JournalGiveUp giveUp = [this] {
+        return std::chrono::steady_clock::now().time_since_epoch().count() >= m_giveUpAt.load();
+    };
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || m_checkWanted || m_pendingCount > 0; });
+        if (m_stopping && m_pendingCount == 0)
+            return;
+        m_checkWanted = false;
+        const QByteArray batch = m_pending;
+        const int count = m_pendingCount;
+        const bool withKept = m_keptTaken;
+        m_trying = true;
+        lock.unlock();
+        const QString error = appendToJournal(m_path, batch, giveUp);
+        if (error.isEmpty() && withKept)
+            QFile::remove(m_keptPath);
+        lock.lock();
+        m_trying = false;
+        if (error.isEmpty()) {
+            m_pending.remove(0, batch.size());
+            m_pendingCount -= count;
+            m_keptTaken = m_keptTaken && !withKept;
+            m_warned = false;
+            m_error.clear();
+            continue;
+        }
+        m_error = error;
+        if (!m_warned) {
+            m_warned = true;
+            warn(message(error), false);
+        }
+        if (m_stopping)
+            return;
+        // A busy journal's lock was waited for already (journalfile.h), so it
+        // is tried again at once; another failure after a pause, or at the
+        // next record.
+        if (error != journalfile::told(journalfile::Reason::Busy)) {
+            const int received = m_received;
+            m_wake.wait_for(lock, kRetryPause,
+                            [this, received] { return m_stopping || m_received != received; });
+        }
+    }
+}
+
+// Takes the records an earlier run kept into the front of what is pending.
+// The file stays until they are written.
+void JournalSession::takeKept()
+{
+    if (m_keptPath.isEmpty())
+        return;
+    QFile file(m_keptPath);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray kept = file.readAll();
+    const QByteArray header = journalHeader();
+    if (!kept.startsWith(header) || kept.size() == header.size())
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_pending.prepend(kept.mid(header.size()));
+    m_pendingCount += keptCount(kept);
+    m_keptTaken = true;
+}
+
+// Keeps what is pending in the kept file (the records taken from it among
+// them), for the next run.
+void JournalSession::keep()
+{
+    if (m_keptPath.isEmpty() || m_pendingCount == 0)
+        return;
+    const QByteArray header = journalHeader();
+    QByteArray kept = header;
+    // Records another run kept in the meantime stay, before these.
+    if (QFile earlier(m_keptPath); !m_keptTaken && earlier.open(QIODevice::ReadOnly)) {
+        const QByteArray before = earlier.readAll();
+        if (before.startsWith(header))
+            kept += before.mid(header.size());
+    }
+    kept += m_pending;
+    QDir().mkpath(QFileInfo(m_keptPath).absolutePath());
+    QSaveFile file(m_keptPath);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(kept);
+        if (file.commit())
+            return;
+    }
+    std::fprintf(stderr, "computer-architecture: %s: %s\n", qPrintable(m_keptPath),
+                 qPrintable(file.errorString()));
 }
 
 int JournalSession::finish()
 {
-    if (!enabled() || m_pendingCount == 0)
+    if (!enabled())
         return 0;
-    m_warned = true; // the message below says it all
-    if (flush(true))
+    {
+        const std::lock_guard lock(m_mutex);
+        m_warned = true; // the message below says it all
+    }
+    stop(kEndPatience);
+    if (m_pendingCount == 0)
         return 0;
+    keep();
     const QString text = QStringLiteral("Журнал результатов недоступен: %1 (%2).\n"
                                         "Не записано результатов: %3.")
                              .arg(m_error, m_path)
@@ -108,18 +267,18 @@ int JournalSession::finish()
     return m_pendingCount;
 }
 
-void journalResult(int test, int score, int mark, const QList<ResultDetail> &details)
+void journalResult(const Pupil &pupil, int test, int score, int mark,
+                   const QList<ResultDetail> &details)
 {
     JournalSession &journal = JournalSession::instance();
     if (!journal.enabled())
         return;
-    const SharedState &state = shared();
     ResultRecord record;
     record.when = QDateTime::currentDateTime();
     record.computer = QSysInfo::machineHostName();
-    record.pupil = state.PupilName;
-    record.classNumber = state.ClassNumber;
-    record.classLetter = state.ClassLetter;
+    record.pupil = pupil.name;
+    record.classNumber = pupil.classNumber;
+    record.classLetter = pupil.classLetter;
     record.test = test;
     record.score = score;
     record.mark = mark;

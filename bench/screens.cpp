@@ -9,7 +9,7 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "program/startup.h"
 #include "toolkit/screen.h"
 
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     prepareApplication(app);
     startProgram();
-    shared().PupilName = QStringLiteral("Иванов Иван");
+    RegisteredPupil::instance().pupil.name = QStringLiteral("Иванов Иван");
     QCoreApplication::processEvents();
 
     std::printf("%-10s %12s %12s %12s %12s\n", "screen", "first shown", "first drawn",

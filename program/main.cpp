@@ -118,6 +118,7 @@ int main(int argc, char *argv[])
     startProgram();
     JournalSession &journal = JournalSession::instance();
     journal.setPath(JournalSession::configuredPath(commandLine.journal));
+    journal.setKeptPath(JournalSession::defaultKeptPath());
     journal.check();
     const int code = app.exec();
     journal.finish();

@@ -9,7 +9,6 @@
 
 #include "toolsupport.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "program/screencatalogue.h"
 #include "program/startup.h"
 #include "screens/common/resultscreen.h"
@@ -145,10 +144,10 @@ void prepareSample(const QString &screen)
 {
     for (const auto &sample : kSampleScores) {
         if (screen == QLatin1String(sample.screen)) {
-            shared().PupilName = QStringLiteral("Иванов Иван");
             auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen));
             if (result)
-                result->setOutcome({.score = sample.score, .details = {}});
+                result->setOutcome({.score = sample.score, .details = {},
+                                    .pupil = {QStringLiteral("Иванов Иван"), {}, {}}});
         }
     }
 }

@@ -1,9 +1,7 @@
 #include "screens/common/resultscreen.h"
 
-#include "app/journalsession.h"
 #include "app/navigation.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "screens/common/palette.h"
 #include "toolkit/formbutton.h"
 
@@ -133,10 +131,10 @@ ResultScreen *ResultScreen::showOutcome(QWidget *from, const QString &resultScre
 void ResultScreen::showResult()
 {
     const int score = m_outcome.score;
-    label(QStringLiteral("l1"))->setText(shared().PupilName);
+    label(QStringLiteral("l1"))->setText(m_outcome.pupil.name);
     label(QStringLiteral("l2"))->setText(QString::number(score));
     label(QStringLiteral("Label3"))->setText(pointsWord(score) + QLatin1Char('.'));
-    setAccessibleDescription(resultSentence(shared().PupilName, score, layout()));
+    setAccessibleDescription(resultSentence(m_outcome.pupil.name, score, layout()));
 }
 
 void ResultScreen::command1_Click()
@@ -152,7 +150,5 @@ void ResultScreen::command1_Click()
 void ResultScreen::showEvent(QShowEvent *event)
 {
     showResult();
-    if (!event->spontaneous())
-        journalResult(testNumber(), m_outcome.score, m_mark, m_outcome.details);
     Screen::showEvent(event);
 }

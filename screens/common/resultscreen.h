@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/journal.h"
+#include "app/pupil.h"
 #include "toolkit/screen.h"
 
 #include <span>
@@ -24,10 +25,12 @@ struct ResultScreenTable {
 QString pointsWord(int score);
 
 // What one press of a test's "Результат" yields for its result screen and the
-// teacher's journal: the score and the result of each question or device.
+// teacher's journal: the score, the result of each question or device, and
+// the pupil who pressed it.
 struct TestOutcome {
     int score = 0;
     QList<ResultDetail> details;
+    Pupil pupil;
 };
 
 // A test's result screen: the mark's picture, the pupil's name, "Вы набрали" N
@@ -58,14 +61,17 @@ public:
     // screen built but not shown yet holds).
     void formLoad() override;
 
-    // The outcome this screen shows, at once and at each showing; a screen no
-    // test has handed one shows a score of 0.
+    // The outcome this screen shows, the pupil's name with it; a screen no
+    // test has handed one shows a score of 0 and no name.
     void setOutcome(const TestOutcome &outcome);
     const TestOutcome &outcome() const { return m_outcome; }
+    // The mark this screen gives: 2 to 5.
+    int mark() const { return m_mark; }
 
     // Hands a test's outcome to its result screen (one of the screens of the
     // screen catalogue) and goes there from the test's screen. Returns that
-    // screen, or nullptr when the name is no result screen's.
+    // screen, or nullptr when the name is no result screen's. The test's
+    // handler records the result itself (journalResult).
     static ResultScreen *showOutcome(QWidget *from, const QString &resultScreen,
                                      const TestOutcome &outcome);
 
@@ -75,8 +81,6 @@ signals:
     void backToMainMenu();
 
 protected:
-    // For the teacher's journal: the test, 1 or 2.
-    virtual int testNumber() const = 0;
     void showEvent(QShowEvent *event) override;
 
 private:

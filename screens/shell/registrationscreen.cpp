@@ -1,7 +1,7 @@
 #include "screens/shell/registrationscreen.h"
 
 #include "app/navigation.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "screens/common/palette.h"
 #include "screens/shell/registration.h"
 #include "toolkit/formbutton.h"
@@ -54,7 +54,5 @@ void RegistrationScreen::command1_Click()
         return;
     }
     navigate(this, QStringLiteral("f1"));
-    shared().PupilName = name;
-    shared().ClassNumber = classNumber;
-    shared().ClassLetter = classLetter;
+    RegisteredPupil::instance().pupil = {name, classNumber, classLetter};
 }

@@ -1,5 +1,7 @@
 #include "screens/test1/test1.h"
 
+#include "app/journalsession.h"
+#include "app/pupil.h"
 #include "screens/common/palette.h"
 #include "screens/common/resultscreen.h"
 #include "screens/test1/test1resultscreen.h"
@@ -252,14 +254,17 @@ QSet<QString> Test1::chosenAnswers() const
     return chosen;
 }
 
-// The result screen gets the score and each question's result ("В1" to "В7").
+// The result screen gets the score and each question's result ("В1" to "В7"),
+// and the teacher's journal the same with the mark.
 void Test1::command1_Click()
 {
     const Test1Outcome scored = scoreTest1(chosenAnswers());
     m_QuestionResult = scored.questionResults;
-    TestOutcome outcome{.score = scored.score, .details = {}};
+    TestOutcome outcome{.score = scored.score, .details = {},
+                        .pupil = RegisteredPupil::instance().pupil};
     for (int question = 1; question <= 7; ++question)
         outcome.details.append({test1QuestionName(question),
                                 scored.questionResults.at(std::size_t(question - 1)) == 1});
-    ResultScreen::showOutcome(this, Test1ResultScreen::forMark(scored.mark), outcome);
+    if (const ResultScreen *result = ResultScreen::showOutcome(this, Test1ResultScreen::forMark(scored.mark), outcome))
+        journalResult(outcome.pupil, 1, outcome.score, result->mark(), outcome.details);
 }

@@ -1,5 +1,7 @@
 #include "screens/test2/test2.h"
 
+#include "app/journalsession.h"
+#include "app/pupil.h"
 #include "screens/common/palette.h"
 #include "screens/common/resultscreen.h"
 #include "screens/test2/test2board.h"
@@ -111,16 +113,18 @@ QList<PicturePosition> Test2::picturePositions() const
 }
 
 // The result screen gets the score and each device's placement, named as the
-// board shows it to the pupil ("Жёсткий диск"); its "На главную страницу"
-// puts the pictures back home.
+// board shows it to the pupil ("Жёсткий диск"), and the teacher's journal the
+// same with the mark; its "На главную страницу" puts the pictures back home.
 void Test2::Command13_Click()
 {
     const QList<PicturePosition> positions = picturePositions();
     const Test2Mark mark = markTest2Board(positions);
-    TestOutcome outcome{.score = mark.score, .details = {}};
+    TestOutcome outcome{.score = mark.score, .details = {},
+                        .pupil = RegisteredPupil::instance().pupil};
     for (const DevicePlacement &device : test2Placements(positions))
         outcome.details.append({deviceShownName(device.name), device.right});
-    if (ResultScreen *result =
-            ResultScreen::showOutcome(this, Test2ResultScreen::forMark(mark.mark), outcome))
+    if (ResultScreen *result = ResultScreen::showOutcome(this, Test2ResultScreen::forMark(mark.mark), outcome)) {
+        journalResult(outcome.pupil, 2, outcome.score, result->mark(), outcome.details);
         connect(result, &ResultScreen::backToMainMenu, this, &Test2::reset, Qt::UniqueConnection);
+    }
 }

@@ -12,7 +12,4 @@ public:
     static QStringList names();
     // The name of the result screen that gives that mark (2 to 5).
     static QString forMark(int mark);
-
-protected:
-    int testNumber() const override { return 2; }
 };

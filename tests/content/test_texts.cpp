@@ -12,7 +12,6 @@
 #include "app/journalsession.h"
 #include "app/navigation.h"
 #include "app/reportlauncher.h"
-#include "app/sharedstate.h"
 #include "program/reportcommand.h"
 #include "program/translations.h"
 #include "screens/common/resultscreen.h"
@@ -95,6 +94,11 @@ QList<ShownText> messageBoxTexts(FakeDesktop &desktop)
         JournalSession journal;
         journal.setPath(path);
         journal.check();
+        const qsizetype before = desktop.boxes.size();
+        // Said from the journal's own thread: a missing box leaves its text
+        // out of the list, which the test then misses.
+        if (!QTest::qWaitFor([&] { return desktop.boxes.size() > before; }))
+            qWarning("the journal's message never came");
     }
     // The report from the menu, started without a terminal: no journal set, a
     // journal not there, then the other outcomes' texts in the same box.

@@ -11,6 +11,7 @@ positions into pixels on the screen from each window's position.
 """
 
 import csv
+import fcntl
 import io
 import json
 import os
@@ -19,6 +20,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -28,6 +30,7 @@ from xdesktop import Desktop, Failure, check, run  # noqa: E402
 # The message boxes' titles.
 ERROR = "Ошибка!"
 EXIT = "Выход из программы"
+JOURNAL_BOX = "Журнал результатов"
 
 # RGB of the button colours, which tell the result screens apart.
 EXIT_RED = (255, 128, 128)
@@ -629,6 +632,71 @@ def scenario_journal(program):
         check_journal_session(path)
 
 
+def journal_records(path):
+    """The records of the journal at path (its rows after the header)."""
+    if not os.path.isfile(path):
+        return []
+    with open(path, "rb") as f:
+        data = f.read()
+    return list(csv.reader(io.StringIO(data[3:].decode("utf-8"), newline=""), delimiter=";"))[1:]
+
+
+def scenario_journal_busy(program):
+    """Another computer holds the journal (a lock of this script's own, as an
+    append takes it) while the pupil hands Test 1 in: the result screen comes at
+    once. The program ends with the lock still held: it says the result was not
+    written and keeps it on the computer; started again with the journal free,
+    it writes it, once."""
+    with tempfile.TemporaryDirectory(prefix="e2e-journal-busy-") as scratch:
+        home = os.path.join(scratch, "home")
+        os.mkdir(home)
+        path = os.path.join(scratch, "журнал.csv")
+        kept = os.path.join(home, ".local", "share", "computer-architecture",
+                            "unwritten-results.csv")
+        with Desktop(program, home=home, args=["--journal", path]) as d:
+            d.launch()
+            f1 = register(d, JOURNAL_PUPIL)
+            d.wait_for(lambda: os.path.isfile(path), "the journal created at start")
+            d.click_rect(f1, F1_TEST1)
+            test1 = d.wait_window("Тест 1")
+            with open(path, "ab") as other:
+                fcntl.lockf(other, fcntl.LOCK_EX)
+                started = time.monotonic()
+                d.click_rect(test1, T1_RESULT)
+                screen, _, _ = result_screen(d, "Отметка", TEST1_RESULTS)
+                waited = time.monotonic() - started
+                print("the result screen came %.2f s after the click, the journal busy" % waited)
+                check(waited < 5, "the result screen came %.1f s after the click" % waited)
+                d.click_rect(screen, (3240, 6720, 1695, 855))
+                f1 = d.wait_window(MAIN_MENU)
+                d.click_rect(f1, F1_EXIT)
+                d.wait_windows([MAIN_MENU, EXIT])
+                started = time.monotonic()
+                d.key("Return")
+                d.wait_window(JOURNAL_BOX, alone=False)
+                print("the end told of the busy journal %.2f s after the exit"
+                      % (time.monotonic() - started))
+                d.key("Return")
+                code = d.wait_exit()
+                check(code == 0, "the program ended with status %s; output:\n%s" % (code, d.output()))
+                check("Не записано результатов: 1." in d.output(), "output:\n" + d.output())
+                check(os.path.isfile(kept), "the unwritten result was not kept at %s" % kept)
+                check(journal_records(path) == [], "written while busy: %r" % journal_records(path))
+            # The next start, the journal free: the kept result is written once.
+            d.launch()
+            f0 = d.wait_window(REGISTRATION)
+            d.wait_for(lambda: len(journal_records(path)) > 0 and not os.path.isfile(kept),
+                       "the kept result written to the journal")
+            d.close_box(f0)
+            d.wait_windows([REGISTRATION, EXIT])
+            d.key("Return")
+            code = d.wait_exit()
+            check(code == 0, "the program ended with status %s; output:\n%s" % (code, d.output()))
+        records = journal_records(path)
+        check(len(records) == 1, "the journal holds %d records: %r" % (len(records), records))
+        check(records[0][2] == "'" + JOURNAL_PUPIL, "record %r" % records[0])
+
+
 def snapshot(folder):
     """Every path under a folder with its size."""
     found = {}
@@ -860,6 +928,7 @@ SCENARIOS = {
     "test2": scenario_test2,
     "quiet": scenario_quiet,
     "journal": scenario_journal,
+    "journal_busy": scenario_journal_busy,
     "screen1024x768": lambda program: scenario_small_screen(program, (1024, 768)),
     "screen1366x768": lambda program: scenario_small_screen(program, (1366, 768)),
     "zoom_option": scenario_zoom_option,

@@ -1,6 +1,10 @@
 // journal_append_helper PATH ID COUNT: appends COUNT records for pupil ID to
-// the journal at PATH, one append per record, as a result screen does.
+// the journal at PATH, one append per record, as the program does.
+// journal_append_helper PATH hold: takes the journal's lock as an append does,
+// says "locked" on its output and holds the lock, writing nothing, until its
+// input ends: another computer of the room that keeps the journal busy.
 #include "app/journal.h"
+#include "app/journalfile.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -9,8 +13,19 @@
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[2], "hold") == 0) {
+        const QString error = appendLocked(QString::fromLocal8Bit(argv[1]),
+                                           [](const JournalFileStart &, QByteArray *) {
+            std::fputs("locked\n", stdout);
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+            return QStringLiteral("held");
+        });
+        return error == QLatin1String("held") ? 0 : 1;
+    }
     if (argc != 4) {
-        std::fputs("usage: journal_append_helper PATH ID COUNT\n", stderr);
+        std::fputs("usage: journal_append_helper PATH ID COUNT | PATH hold\n", stderr);
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);

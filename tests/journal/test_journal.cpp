@@ -485,8 +485,8 @@ void JournalTest::unusableJournal()
     JournalSession journal;
     journal.setPath(path);
 
-    QVERIFY(!journal.check());
-    QCOMPARE(desktop.boxes.size(), 1);
+    journal.check();
+    QTRY_COMPARE(desktop.boxes.size(), 1);
     const QString prompt = desktop.boxes.front().prompt;
     QVERIFY2(prompt.startsWith(QStringLiteral("Журнал результатов недоступен: ") + reason), qPrintable(prompt));
     QVERIFY2(prompt.contains(path), qPrintable(prompt));
@@ -494,7 +494,7 @@ void JournalTest::unusableJournal()
 
     journal.record(sampleRecord(QStringLiteral("Первый")));
     journal.record(sampleRecord(QStringLiteral("Второй")));
-    QCoreApplication::processEvents();
+    QTest::qWait(200);
     QCOMPARE(journal.pending(), 2);
     QCOMPARE(desktop.boxes.size(), 1); // told once, not at every result
 
@@ -502,7 +502,7 @@ void JournalTest::unusableJournal()
     if (QTest::currentTestFailed())
         return;
     journal.record(sampleRecord(QStringLiteral("Третий")));
-    QCOMPARE(journal.pending(), 0);
+    QTRY_COMPARE(journal.pending(), 0);
     const JournalContents read = parseJournal(readAll(path), journalTests());
     QCOMPARE(read.malformed, 0);
     QStringList names;
@@ -524,8 +524,7 @@ void JournalTest::lostAtExitIsReported()
     journal.setPath(dir.filePath(QStringLiteral("gone/journal.csv")));
     journal.record(sampleRecord());
     journal.record(sampleRecord());
-    QCoreApplication::processEvents();
-    QCOMPARE(desktop.boxes.size(), 1);
+    QTRY_COMPARE(desktop.boxes.size(), 1);
     QCOMPARE(journal.finish(), 2);
     QCOMPARE(desktop.boxes.size(), 2);
     QVERIFY2(desktop.boxes.back().prompt.contains(QStringLiteral("Не записано результатов: 2")),

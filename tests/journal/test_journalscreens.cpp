@@ -1,5 +1,7 @@
-// The result screens of both tests write the journal for the registered pupil.
+// Both tests' "Результат" write the journal for the registered pupil, and a
+// busy journal never keeps the pupil waiting nor loses a result.
 
+#include "support/test1key.h"
 #include "support/testsupport.h"
 
 #include "app/journal.h"
@@ -11,11 +13,14 @@
 #include "screens/test2/test2resultscreen.h"
 #include "toolkit/screen.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -49,13 +54,64 @@ void takeBothTests()
 }
 
 // The journal written to a file of a scratch folder for one test, and
-// forgotten after it.
+// forgotten after it; what a run leaves unwritten is kept in the same folder.
 struct JournalInFolder {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.csv"));
+    const QString kept = dir.filePath(QStringLiteral("data/unwritten-results.csv"));
     JournalSession session;
-    JournalInFolder() { session.setPath(path); }
+    JournalInFolder() { session.setPath(path); session.setKeptPath(kept); }
 };
+
+// The records of the journal at path once its session has written them all.
+JournalContents writtenRecords(const JournalSession &session, const QString &path)
+{
+    if (!QTest::qWaitFor([&] { return session.idle(); }, 15000))
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseJournal(file.readAll(), programTests());
+}
+
+// Another computer of the room holding the journal's lock: a process of its
+// own, until release().
+class LockHolder {
+public:
+    explicit LockHolder(const QString &path)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(JOURNAL_APPEND_HELPER), {path, QStringLiteral("hold")});
+    }
+    ~LockHolder() { release(); }
+    // Whether it holds the lock now.
+    bool holding()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        }
+        return m_process.readLine().trimmed() == "locked"; // "\r\n" on Windows
+    }
+    void release()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(10000);
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Registers, opens Test 1 and answers its first question right.
+void openTest1(ProgramFixture &program, const QString &pupil)
+{
+    QVERIFY(program.startRegistered(pupil));
+    QVERIFY(clickControl(QStringLiteral("f1"), QStringLiteral("Command13")));
+    program.screen(QStringLiteral("test1"))->option(QStringLiteral("Option4"))->setChecked(true);
+}
 
 } // namespace
 
@@ -65,23 +121,21 @@ private slots:
     void bothTestsRecorded();
     void markAsShown_data();
     void markAsShown();
+    void busyJournalKeepsNoPupilWaiting();
+    void keptOverTheEnd();
     void offWritesNothing();
 };
 
 void JournalScreensTest::bothTestsRecorded()
 {
-    const JournalInFolder journal;
+    JournalInFolder journal;
     const QString &path = journal.path;
     ProgramFixture program;
     const QString name = QStringLiteral("=Сидоров; \"Сид\"");
     CHECKED(registerPupil(program, name));
     CHECKED(takeBothTests());
-    if (QTest::currentTestFailed())
-        return;
 
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const JournalContents read = parseJournal(file.readAll(), programTests());
+    const JournalContents read = writtenRecords(journal.session, path);
     QCOMPARE(read.malformed, 0);
     QCOMPARE(read.records.size(), 2);
     const ResultRecord &first = read.records.at(0);
@@ -115,45 +169,108 @@ void JournalScreensTest::bothTestsRecorded()
 
 void JournalScreensTest::markAsShown_data()
 {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("testButton"); // on the main menu
-    for (const QString &name : Test1ResultScreen::names())
-        QTest::newRow(qPrintable(name)) << name << "Command13";
-    for (const QString &name : Test2ResultScreen::names())
-        QTest::newRow(qPrintable(name)) << name << "Command14";
+    QTest::addColumn<int>("right"); // Test 1's questions answered right, from the first
+    for (int right = 0; right <= 7; ++right)
+        QTest::newRow(qPrintable(QStringLiteral("%1 right").arg(right))) << right;
 }
 
-// Each result screen writes the journal the mark it tells the pupil.
+// "Результат" writes the journal the mark the screen it opens tells the pupil.
 void JournalScreensTest::markAsShown()
 {
-    QFETCH(QString, screen);
-    QFETCH(QString, testButton);
-    const JournalInFolder journal;
-    const QString &path = journal.path;
+    QFETCH(int, right);
+    JournalInFolder journal;
     ProgramFixture program;
     CHECKED(registerPupil(program, QStringLiteral("Петров Пётр")));
-    QVERIFY(clickControl(QStringLiteral("f1"), testButton));
-
-    // The outcome its test hands the screen: every question or device wrong.
-    TestOutcome outcome;
-    if (testButton == QLatin1String("Command13")) {
-        for (int question = 1; question <= 7; ++question)
-            outcome.details.append({QStringLiteral("В%1").arg(question), false});
-    } else {
-        for (const BoardDevice &device : boardDevices())
-            outcome.details.append({deviceShownName(QString::fromUtf8(device.name)), false});
+    QVERIFY(clickControl(QStringLiteral("f1"), QStringLiteral("Command13")));
+    toolkit::Screen *test1 = program.screen(QStringLiteral("test1"));
+    for (int question = 1; question <= right; ++question) {
+        for (const QString &control : test1KeyControls(question)) {
+            auto *answer = qobject_cast<QAbstractButton *>(test1->control(control));
+            QVERIFY2(answer, qPrintable(control));
+            answer->setChecked(true);
+        }
     }
-    auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen));
-    QVERIFY(result);
-    result->setOutcome(outcome);
-    result->show();
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const JournalContents read = parseJournal(file.readAll(), programTests());
+    QVERIFY(clickControl(QStringLiteral("test1"), QStringLiteral("command1")));
+    const QStringList shownScreens = visibleScreens();
+    QCOMPARE(shownScreens.size(), 1);
+    const JournalContents read = writtenRecords(journal.session, journal.path);
     QCOMPARE(read.records.size(), 1);
-    const QString shown = result->label(QStringLiteral("Label1"))->text();
+    QCOMPARE(read.records.at(0).score, resultScore(shownScreens.at(0)));
+    const QString shown = program.screen(shownScreens.at(0))->label(QStringLiteral("Label1"))->text();
     QVERIFY2(shown.startsWith(QStringLiteral("Ваша отметка\u00a0—\u00a0%1.").arg(read.records.at(0).mark)),
              qPrintable(shown));
+}
+
+// Another computer holds the journal as a pupil hands Test 1 in: the result
+// screen answers at once, and the record is written once the lock is free.
+void JournalScreensTest::busyJournalKeepsNoPupilWaiting()
+{
+    JournalInFolder journal;
+    LockHolder other(journal.path);
+    QVERIFY(other.holding());
+    ProgramFixture program;
+    CHECKED(openTest1(program, QStringLiteral("Петров Пётр")));
+
+    QElapsedTimer answered;
+    answered.start();
+    QVERIFY(clickControl(QStringLiteral("test1"), QStringLiteral("command1")));
+    QCOMPARE(visibleScreens(), QStringList{"two"});
+    const qint64 ms = answered.elapsed();
+    qInfo("the result screen answered in %lld ms with the journal busy", ms);
+    // The lock is waited for up to 10 s; the pupil waits for none of it.
+    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+    QCOMPARE(journal.session.pending(), 1);
+    // Back at the menu while the journal is still busy.
+    QVERIFY(clickControl(QStringLiteral("two"), QStringLiteral("command1")));
+    QCOMPARE(visibleScreens(), QStringList{"f1"});
+
+    other.release();
+    const JournalContents read = writtenRecords(journal.session, journal.path);
+    QCOMPARE(read.records.size(), 1);
+    QCOMPARE(read.records.at(0).pupil, QStringLiteral("Петров Пётр"));
+    QCOMPARE(read.records.at(0).test, 1);
+    QCOMPARE(journal.session.finish(), 0);
+    QVERIFY(!QFile::exists(journal.kept));
+}
+
+// The program ends while another computer still holds the journal: the end
+// does not wait long, the result is kept on this computer, and the next start
+// writes it to the journal, once.
+void JournalScreensTest::keptOverTheEnd()
+{
+    JournalInFolder journal;
+    {
+        LockHolder other(journal.path);
+        QVERIFY(other.holding());
+        ProgramFixture program;
+        CHECKED(openTest1(program, QStringLiteral("Петров Пётр")));
+        QVERIFY(clickControl(QStringLiteral("test1"), QStringLiteral("command1")));
+        QCOMPARE(visibleScreens(), QStringList{"two"});
+
+        QElapsedTimer ending;
+        ending.start();
+        QCOMPARE(journal.session.finish(), 1);
+        qInfo("the end waited %lld ms for the busy journal", ending.elapsed());
+        QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
+        QVERIFY(!program.desktop.boxes.isEmpty());
+        QVERIFY2(program.desktop.boxes.back().prompt.contains(QStringLiteral("Не записано результатов: 1")),
+                 qPrintable(program.desktop.boxes.back().prompt));
+        QVERIFY(QFile::exists(journal.kept));
+    }
+    // The next runs, the lock free.
+    for (int run = 0; run < 2; ++run) {
+        JournalSession next;
+        next.setPath(journal.path);
+        next.setKeptPath(journal.kept);
+        next.check();
+        const JournalContents read = writtenRecords(next, journal.path);
+        QCOMPARE(read.malformed, 0);
+        QCOMPARE(read.records.size(), 1);
+        QCOMPARE(read.records.at(0).pupil, QStringLiteral("Петров Пётр"));
+        QCOMPARE(detailsText(read.records.at(0).details), QStringLiteral("В1=1 В2=0 В3=0 В4=0 В5=0 В6=0 В7=0"));
+        QCOMPARE(next.finish(), 0);
+        QVERIFY(!QFile::exists(journal.kept));
+    }
 }
 
 void JournalScreensTest::offWritesNothing()

@@ -6,7 +6,6 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "screens/common/resultscreen.h"
 #include "toolkit/screen.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "program/screencatalogue.h"
 #include "screens/common/resultscreen.h"
 #include "screens/shell/mainmenu.h"
@@ -41,7 +41,7 @@ namespace {
 // screens shown, and the state of every control of every screen built.
 QStringList programState()
 {
-    QStringList state{shared().PupilName, visibleScreens().join(' ')};
+    QStringList state{RegisteredPupil::instance().pupil.name, visibleScreens().join(' ')};
     for (const QString &name : allScreenNames())
         state << QString::number(resultScore(name));
     for (const QString &name : allScreenNames()) {

@@ -3,7 +3,7 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "screens/shell/registration.h"
 #include "toolkit/screen.h"
 
@@ -31,7 +31,7 @@ void RegistrationTest::startShowsRegistrationOnly()
     program.start();
     QCOMPARE(visibleScreens(), QStringList{"f0"});
     QCOMPARE(ScreenRegistry::instance().created(), 1);
-    QCOMPARE(shared().PupilName, QString());
+    QCOMPARE(RegisteredPupil::instance().pupil.name, QString());
     toolkit::Screen *f0 = program.screen("f0");
     QCOMPARE(f0->windowTitle(), QString("Регистрация"));
     QCOMPARE(f0->combo("Combo1")->currentIndex(), -1);
@@ -74,7 +74,7 @@ void RegistrationTest::checksRunInOrder()
     QVERIFY(program.desktop.boxes[0].kind == toolkit::kWarningBox);
     // Nothing stored, nothing moved, every entry as the pupil left it.
     QCOMPARE(visibleScreens(), QStringList{"f0"});
-    QCOMPARE(shared().PupilName, QString());
+    QCOMPARE(RegisteredPupil::instance().pupil.name, QString());
     QCOMPARE(f0->textBox("Text1")->text(), name);
     QCOMPARE(f0->combo("Combo1")->currentText(), number);
     QCOMPARE(f0->combo("Combo2")->currentText(), letter);
@@ -98,7 +98,7 @@ void RegistrationTest::errorsCanBeCorrected()
     QCOMPARE(program.desktop.boxes[1].prompt, QString("Выберите ваш класс."));
     QCOMPARE(program.desktop.boxes[2].prompt, QString("Выберите ваш класс."));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    QCOMPARE(shared().PupilName, QString("Сидорова Анна"));
+    QCOMPARE(RegisteredPupil::instance().pupil.name, QString("Сидорова Анна"));
 }
 
 void RegistrationTest::registrationStoresNameAsTyped_data()
@@ -130,7 +130,7 @@ void RegistrationTest::registrationStoresNameAsTyped()
     QVERIFY(clickControl("f0", "command1"));
 
     QVERIFY(program.desktop.boxes.isEmpty());
-    QCOMPARE(shared().PupilName, name);
+    QCOMPARE(RegisteredPupil::instance().pupil.name, name);
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     // Registration never comes back.
     QVERIFY(!f0->isVisible());

@@ -5,7 +5,7 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
 
@@ -133,7 +133,7 @@ void HostileInputTest::namesAreKeptAndShownLiterally()
     QVERIFY(clickControl("f0", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QVERIFY(program.desktop.boxes.isEmpty());
-    QCOMPARE(shared().PupilName, name);
+    QCOMPARE(RegisteredPupil::instance().pupil.name, name);
 
     // Both tests straight to their result screens: the name is shown as it is.
     QVERIFY(clickControl("f1", "Command13"));
@@ -153,7 +153,7 @@ void HostileInputTest::namesAreKeptAndShownLiterally()
     QVERIFY(showsLiterally(l1));
     QVERIFY(clickControl("two2", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
-    QCOMPARE(shared().PupilName, name);
+    QCOMPARE(RegisteredPupil::instance().pupil.name, name);
 }
 
 void HostileInputTest::classFieldsTakeAnyText_data()
@@ -186,7 +186,7 @@ void HostileInputTest::classFieldsTakeAnyText()
     QVERIFY(clickControl("f0", "command1"));
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QVERIFY(program.desktop.boxes.isEmpty());
-    QCOMPARE(shared().PupilName, QStringLiteral("Петров Пётр"));
+    QCOMPARE(RegisteredPupil::instance().pupil.name, QStringLiteral("Петров Пётр"));
 }
 
 void HostileInputTest::dropsAtAndBeyondTheEdges_data()

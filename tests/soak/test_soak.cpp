@@ -11,7 +11,7 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "screens/test1/test1resultscreen.h"
 #include "screens/test1/test1scoring.h"
 #include "screens/test2/test2board.h"
@@ -669,8 +669,8 @@ private:
         }
         if (m_registered && now == QLatin1String("f0"))
             return QStringLiteral("the registration screen came back");
-        if (shared().PupilName != (m_registered ? m_name : QString()))
-            return QStringLiteral("PupilName is \"%1\", expected \"%2\"").arg(shared().PupilName, m_name);
+        if (RegisteredPupil::instance().pupil.name != (m_registered ? m_name : QString()))
+            return QStringLiteral("PupilName is \"%1\", expected \"%2\"").arg(RegisteredPupil::instance().pupil.name, m_name);
         if (m_desktop->errorShown && now != QLatin1String("f0"))
             return QStringLiteral("an error box outside registration");
 
@@ -686,7 +686,7 @@ private:
             if (!scoreFits(now, score))
                 return QStringLiteral("%1 shows score %2").arg(now).arg(score);
             toolkit::Screen *result = registry.existing(now);
-            if (result->label(QStringLiteral("l1"))->text() != shared().PupilName
+            if (result->label(QStringLiteral("l1"))->text() != RegisteredPupil::instance().pupil.name
                 || result->label(QStringLiteral("l2"))->text() != QString::number(score))
                 return QStringLiteral("%1 shows \"%2\" \"%3\"")
                     .arg(now, result->label(QStringLiteral("l1"))->text(),

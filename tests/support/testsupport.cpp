@@ -1,7 +1,6 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "program/screencatalogue.h"
 #include "program/startup.h"
 #include "screens/common/resultscreen.h"
@@ -43,13 +42,11 @@ const QStringList &allScreenNames()
 ProgramFixture::ProgramFixture()
 {
     prepareTestApplication();
-    shared() = SharedState{};
 }
 
 ProgramFixture::~ProgramFixture()
 {
     screens.reset();
-    shared() = SharedState{};
 }
 
 void ProgramFixture::start()
@@ -92,7 +89,7 @@ int resultScore(const QString &screen)
 void setResultScore(const QString &screen, int score)
 {
     if (auto *result = qobject_cast<ResultScreen *>(ScreenRegistry::instance().screen(screen)))
-        result->setOutcome({.score = score, .details = {}});
+        result->setOutcome({.score = score, .details = {}, .pupil = RegisteredPupil::instance().pupil});
     else
         qWarning("setResultScore: \"%s\" is no result screen", qUtf8Printable(screen));
 }

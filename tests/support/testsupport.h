@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/navigation.h"
+#include "app/pupil.h"
 #include "app/screenregistry.h"
 #include "support/logicsupport.h"
 #include "toolkit/focusmark.h"
@@ -28,8 +29,8 @@ namespace toolkit {
 class Screen;
 }
 
-// One fresh run of the program per test: no screen exists, the shared values
-// are as at start, and the fake desktop answers. What the program holds
+// One fresh run of the program per test: no screen exists, nobody is
+// registered, and the fake desktop answers. What the program holds
 // program-wide is the fixture's own while it lives (toolkit/current.h).
 class ProgramFixture {
 public:
@@ -43,10 +44,13 @@ public:
     [[nodiscard]] bool startRegistered(const QString &pupil = QStringLiteral("Иванов Иван"));
 
     toolkit::Screen *screen(const QString &name);
+    // The pupil registered in this run (none until a registration succeeds).
+    const Pupil &pupil() const { return registered.pupil; }
     FakeDesktop desktop;
     // Each run starts on the mouse, with no focus mark, and decodes its pictures.
     toolkit::KeyboardNavigation keyboard;
     toolkit::RecentPictures pictures;
+    RegisteredPupil registered;
     // The screens of this run, deleted with it.
     std::optional<ScreenRegistry> screens{std::in_place};
 };
@@ -67,7 +71,8 @@ QStringList visibleScreens();
 // result screen not made yet.
 int resultScore(const QString &screen);
 // Hands a result screen, made now if need be, an outcome with that score and
-// no details, as its test's "Результат" does before showing it.
+// no details for the registered pupil, as its test's "Результат" does before
+// showing it.
 void setResultScore(const QString &screen, int score);
 
 // A left click in the middle of a widget, with real mouse events.

@@ -4,7 +4,6 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "screens/test1/test1.h"
 #include "toolkit/screen.h"
 

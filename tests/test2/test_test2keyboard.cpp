@@ -6,7 +6,6 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "screens/test2/test2.h"
 #include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"

@@ -4,7 +4,7 @@
 
 #include "app/navigation.h"
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
+#include "app/pupil.h"
 #include "screens/test2/test2.h"
 #include "screens/test2/test2board.h"
 #include "screens/test2/test2devices.h"
@@ -290,7 +290,7 @@ void Test2ScreensTest::resultScreenShowsMarkAndResetsBoard()
     QCOMPARE(visibleScreens(), QStringList{"f1"});
     QCOMPARE(resultScore(screen), 0);
     QCOMPARE(resultScore("Three"), 4);
-    QCOMPARE(shared().PupilName, QString("Петров Пётр"));
+    QCOMPARE(RegisteredPupil::instance().pupil.name, QString("Петров Пётр"));
     QCOMPARE(positionsOn(board), homePositions());
     for (const BoardDevice &picture : boardDevices()) {
         const FormPicture *pic = board->picture(QString::fromUtf8(picture.name));

@@ -6,7 +6,6 @@
 #include "support/testsupport.h"
 
 #include "app/screenregistry.h"
-#include "app/sharedstate.h"
 #include "toolkit/formbutton.h"
 #include "toolkit/formpicture.h"
 #include "toolkit/screen.h"
