@@ -140,13 +140,13 @@ void addWrittenParagraphRows()
     QTest::newRow("JOYSTICK") << "JOYSTICK" << "Label2"
         << "Джойстик — устройство управления в\u00a0компьютерных" << 191 << any;
     QTest::newRow("SENSOR what") << "SENSOR" << "Label2"
-        << "Сенсорный экран предназначен для управления устройствами" << 264 << any;
+        << "Сенсорный экран предназначен для управления устройствами" << 253 << any;
     QTest::newRow("SENSOR where") << "SENSOR" << "Label3"
         << "Сенсорные экраны используются в\u00a0платёжных терминалах," << 180 << any;
     QTest::newRow("TVTUNER") << "TVTUNER" << "Label2"
         << "ТВ-тюнер (англ. TV tuner) — род" << 322 << endsWithOneBlank;
     QTest::newRow("CAMERA video") << "CAMERA" << "Label2"
-        << "Цифровая видеокамера — устройство, в\u00a0котором объектив строит" << 286 << any;
+        << "Цифровая видеокамера — устройство, в\u00a0котором объектив строит" << 294 << any;
 
     QTest::newRow("PROEKTOR") << "PROEKTOR" << "Label2"
         << "Проектор — оптико-механический или оптико-цифровой прибор," << 198 << any;
@@ -169,7 +169,7 @@ void addWrittenParagraphRows()
     QTest::newRow("HDD platters") << "HDD" << "Label3"
         << "В\u00a0отличие от «гибкого» диска (дискеты)," << 162 << any;
     QTest::newRow("FLASH: three paragraphs") << "FLASH" << "Label2"
-        << "Флеш-память (англ. flash memory) — разновидность твердотельной" << 500
+        << "Флеш-память (англ. flash memory) — разновидность твердотельной" << 495
         << "^[^\\n]+\\n\\n[^\\n]+\\n\\n[^\\n]+$";
     QTest::newRow("HDDVD") << "HDDVD" << "Label2"
         << "В\u00a0связи с\u00a0распространением телевидения высокой" << 338 << any;

@@ -233,7 +233,8 @@ struct TypographyRule {
 };
 
 const TypographyRule kTypographyRules[] = {
-    {"a one-letter word keeps to the next word (U+00A0)", "(?<![\\p{L}\\p{N}])[вксиаоуяВКСИАОУЯ] "},
+    // The «с» of a unit such as «Мбит/с» is no word of its own.
+    {"a one-letter word keeps to the next word (U+00A0)", "(?<![\\p{L}\\p{N}/])[вксиаоуяВКСИАОУЯ] "},
     {"a dash is an em dash (—), not a hyphen", "(?:^|[ \\x{00A0}])-\\s"},
     // A version number keeps its point: «USB 2.0».
     {"a decimal comma", "(?<!USB\\x{00A0})\\d\\.\\d"},
