@@ -79,10 +79,11 @@ void warn(const QString &text, bool now)
 }
 
 // The records kept in a file as a journal of their own: its header line, then
-// the lines as journalLine wrote them.
+// the lines as journalLine wrote them. Every line counts, read or not, so no
+// test's facts are needed to count them.
 int keptCount(const QByteArray &kept)
 {
-    const JournalContents read = parseJournal(kept);
+    const JournalContents read = parseJournal(kept, {});
     return int(read.records.size()) + read.malformed;
 }
 
