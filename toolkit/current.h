@@ -17,14 +17,15 @@ public:
     {
         if (!s_newest)
             new ProgramOwn; // the program's own: never destroyed
-        return *s_newest;
+        return static_cast<T &>(*s_newest); // made whole by now
     }
 
     Current(const Current &) = delete;
     Current &operator=(const Current &) = delete;
 
 protected:
-    Current() : m_before(s_newest) { s_newest = static_cast<T *>(this); }
+    // Only the base is made yet: it is kept as one, and seen as a T once whole.
+    Current() : m_before(s_newest) { s_newest = this; }
     // Usually the newest goes first; one that goes before a newer one leaves
     // the newer serving, and the object it followed serves after it.
     ~Current()
@@ -42,8 +43,8 @@ protected:
     }
 
 private:
-    T *m_before;
-    static inline T *s_newest = nullptr;
+    Current *m_before;
+    static inline Current *s_newest = nullptr;
 };
 
 } // namespace toolkit
