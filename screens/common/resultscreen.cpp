@@ -97,7 +97,6 @@ QStringList ResultScreen::namesOf(std::span<const ResultScreenTable> tables)
 
 ResultScreen::ResultScreen(const ResultScreenTable &table, const Style &style)
     : Screen(layoutOf(table, style))
-    , m_mark(table.mark)
 {
     connect(button(QStringLiteral("command1")), &FormButton::clicked, this,
             &ResultScreen::command1_Click);

@@ -65,8 +65,6 @@ public:
     // test has handed one shows a score of 0 and no name.
     void setOutcome(const TestOutcome &outcome);
     const TestOutcome &outcome() const { return m_outcome; }
-    // The mark this screen gives: 2 to 5.
-    int mark() const { return m_mark; }
 
     // Hands a test's outcome to its result screen (one of the screens of the
     // screen catalogue) and goes there from the test's screen. Returns that
@@ -92,6 +90,4 @@ private:
     void command1_Click();
 
     TestOutcome m_outcome;
-    // The mark this screen gives: 2 to 5.
-    const int m_mark;
 };

@@ -262,9 +262,9 @@ void Test1::command1_Click()
     m_QuestionResult = scored.questionResults;
     TestOutcome outcome{.score = scored.score, .details = {},
                         .pupil = RegisteredPupil::instance().pupil};
-    for (int question = 1; question <= 7; ++question)
-        outcome.details.append({test1QuestionName(question),
-                                scored.questionResults.at(std::size_t(question - 1)) == 1});
-    if (const ResultScreen *result = ResultScreen::showOutcome(this, Test1ResultScreen::forMark(scored.mark), outcome))
-        journalResult(outcome.pupil, 1, outcome.score, result->mark(), outcome.details);
+    for (std::size_t question = 0; question < kTest1Questions; ++question)
+        outcome.details.append({test1QuestionName(int(question) + 1),
+                                scored.questionResults.at(question) == 1});
+    ResultScreen::showOutcome(this, Test1ResultScreen::forMark(scored.mark), outcome);
+    journalResult(outcome.pupil, 1, outcome.score, scored.mark, outcome.details);
 }

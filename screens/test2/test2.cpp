@@ -123,8 +123,7 @@ void Test2::Command13_Click()
                         .pupil = RegisteredPupil::instance().pupil};
     for (const DevicePlacement &device : test2Placements(positions))
         outcome.details.append({deviceShownName(device.name), device.right});
-    if (ResultScreen *result = ResultScreen::showOutcome(this, Test2ResultScreen::forMark(mark.mark), outcome)) {
-        journalResult(outcome.pupil, 2, outcome.score, result->mark(), outcome.details);
+    if (ResultScreen *result = ResultScreen::showOutcome(this, Test2ResultScreen::forMark(mark.mark), outcome))
         connect(result, &ResultScreen::backToMainMenu, this, &Test2::reset, Qt::UniqueConnection);
-    }
+    journalResult(outcome.pupil, 2, outcome.score, mark.mark, outcome.details);
 }
